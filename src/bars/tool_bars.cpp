@@ -1,0 +1,4 @@
+#include "main_form.h"
+
+void TForm1::CreateMenuToolBar() {}
+void TForm1::CreateDemoToolBar() {}

@@ -1,0 +1,140 @@
+#include "toolkit/align.h"
+
+#include "toolkit/classes.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One event filter for every container and aligned control of the process.
+class Filter : public QObject {
+ public:
+  QSet<QObject*> containers;
+  QSet<QWidget*> busy;
+  QSet<QWidget*> again;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+        if (containers.contains(watched)) AlignManager::Realign(w);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) RealignParentOf(w);
+        break;
+      case QEvent::Hide:
+        RealignParentOf(w);
+        break;
+      case QEvent::Destroy:
+        containers.remove(watched);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void RealignParentOf(QWidget* w) {
+    auto* c = dynamic_cast<TControl*>(w);
+    if (c && c->Align() != alNone && w->parentWidget()) AlignManager::Realign(w->parentWidget());
+  }
+};
+
+void AlignOnce(QWidget* Container);
+
+Filter* filter() {
+  static Filter* f = new Filter;
+  return f;
+}
+
+QRect clientRect(QWidget* container) {
+  if (auto* frame = qobject_cast<QFrame*>(container)) return frame->contentsRect();
+  return container->rect();
+}
+
+}  // namespace
+
+void AlignManager::Watch(QWidget* Control) {
+  Filter* f = filter();
+  Control->removeEventFilter(f);
+  Control->installEventFilter(f);
+  if (QWidget* parent = Control->parentWidget(); parent && !f->containers.contains(parent)) {
+    f->containers.insert(parent);
+    parent->installEventFilter(f);
+  }
+}
+
+void AlignManager::Realign(QWidget* Container) {
+  if (!Container) return;
+  Filter* f = filter();
+  if (f->busy.contains(Container)) {
+    // A child resized itself while being placed: place everything once more after.
+    f->again.insert(Container);
+    return;
+  }
+  f->busy.insert(Container);
+  QPointer<QWidget> guard(Container);
+  for (int pass = 0; pass < 4 && guard; ++pass) {
+    f->again.remove(Container);
+    AlignOnce(Container);
+    if (!f->again.contains(Container)) break;
+  }
+  if (guard) {
+    f->busy.remove(Container);
+    f->again.remove(Container);
+  }
+}
+
+namespace {
+void AlignOnce(QWidget* Container) {
+
+  std::vector<std::pair<TControl*, QWidget*>> tops, bottoms, lefts, rights, clients;
+  for (QObject* child : Container->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow() || w->isHidden()) continue;
+    auto* c = dynamic_cast<TControl*>(w);
+    if (!c) continue;
+    switch (c->Align()) {
+      case alTop: tops.emplace_back(c, w); break;
+      case alBottom: bottoms.emplace_back(c, w); break;
+      case alLeft: lefts.emplace_back(c, w); break;
+      case alRight: rights.emplace_back(c, w); break;
+      case alClient: clients.emplace_back(c, w); break;
+      case alNone: break;
+    }
+  }
+  auto byY = [](const auto& a, const auto& b) { return a.second->y() < b.second->y(); };
+  auto byX = [](const auto& a, const auto& b) { return a.second->x() < b.second->x(); };
+  std::stable_sort(tops.begin(), tops.end(), byY);
+  std::stable_sort(bottoms.begin(), bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
+  std::stable_sort(lefts.begin(), lefts.end(), byX);
+  std::stable_sort(rights.begin(), rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+
+  // Children may resize themselves in answer (an auto-sized bar); each keeps its own
+  // height or width along the edge it is aligned to, read after the move.
+  QRect r = clientRect(Container);
+  for (auto& [c, w] : tops) {
+    w->setGeometry(r.left(), r.top(), r.width(), w->height());
+    r.setTop(r.top() + w->height());
+  }
+  for (auto& [c, w] : bottoms) {
+    w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
+    r.setBottom(r.bottom() - w->height());
+  }
+  for (auto& [c, w] : lefts) {
+    w->setGeometry(r.left(), r.top(), w->width(), std::max(0, r.height()));
+    r.setLeft(r.left() + w->width());
+  }
+  for (auto& [c, w] : rights) {
+    w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), std::max(0, r.height()));
+    r.setRight(r.right() - w->width());
+  }
+  for (auto& [c, w] : clients)
+    w->setGeometry(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
+}
+}  // namespace

@@ -1,0 +1,121 @@
+#include "toolkit/application.h"
+
+#include "toolkit/fonts.h"
+#include "toolkit/forms.h"
+#include "toolkit/hints.h"
+#include "toolkit/menus.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+TApplication theApplication;
+
+// Tooltips follow the hint convention instead of Qt's per-widget tool tip texts.
+class TooltipFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* help = static_cast<QHelpEvent*>(event);
+    auto* form = qobject_cast<TForm*>(widget->window());
+    const String tip = form && form->ShowHint() ? TooltipText(ResolveHint(widget)) : String();
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, widget);
+    return true;
+  }
+};
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+THintDisplay::~THintDisplay() {
+  if (Application) Application->RemoveHintDisplay(this);
+}
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() { Application = nullptr; }
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
+  SubstituteFonts();
+  if (QIcon icon(QStringLiteral(":/MAINICON")); !icon.isNull()) QApplication::setWindowIcon(icon);
+  m_tooltips = new TooltipFilter(qApp);
+  qApp->installEventFilter(m_tooltips);
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                   [this] { UpdateHint(); });
+}
+
+void TApplication::SetTitle(const String& Value) {
+  m_title = Value;
+  QApplication::setApplicationDisplayName(QString());
+  QApplication::setApplicationName(Value);
+}
+
+void TApplication::FormCreated(TForm* Form) {
+  if (!m_mainForm) {
+    m_mainForm = Form;
+    QObject::connect(Form, &QObject::destroyed, qApp, [this, Form] {
+      if (m_mainForm == Form) m_mainForm = nullptr;
+    });
+  }
+  Form->DoCreate();
+}
+
+int TApplication::Run() {
+  if (m_mainForm) {
+    m_mainForm->Show();
+    QApplication::exec();
+  }
+  Finalize();
+  return 0;
+}
+
+void TApplication::Finalize() {
+  delete m_mainForm;
+  m_hint.clear();
+  m_app.reset();
+}
+
+void TApplication::UpdateHint() {
+  String hint;
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    if (auto* item = dynamic_cast<TMenuItem*>(menu->activeAction())) hint = GetLongHint(item->Hint());
+  } else {
+    hint = GetLongHint(ResolveHint(QApplication::widgetAt(QCursor::pos())));
+  }
+  if (hint == m_hint) return;
+  m_hint = hint;
+  // A display may go away while another shows the hint; iterate over a copy.
+  const auto displays = m_displays;
+  for (THintDisplay* d : displays)
+    if (d->AutoHint()) d->DisplayHint(m_hint);
+}
+
+void TApplication::AddHintDisplay(THintDisplay* Display) { m_displays.push_back(Display); }
+
+void TApplication::RemoveHintDisplay(THintDisplay* Display) {
+  m_displays.erase(std::remove(m_displays.begin(), m_displays.end(), Display), m_displays.end());
+}
+
+void TApplication::HandleException(const std::exception& E) {
+  if (OnException) {
+    OnException(E);
+    return;
+  }
+  QMessageBox::critical(m_mainForm, m_title, QString::fromUtf8(E.what()));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The application object: start-up, the message loop, the current hint with its
+// tooltips and status-bar feed, and the handler for exceptions that escape events.
+
+#include "toolkit/classes.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+// A control that shows the current hint (a status bar with AutoHint).
+class THintDisplay {
+ public:
+  virtual ~THintDisplay();
+  virtual bool AutoHint() const = 0;
+  virtual void DisplayHint(const String& Hint) = 0;
+};
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  void Initialize(int& argc, char** argv);
+  const String& Title() const { return m_title; }
+  void SetTitle(const String& Value);
+
+  // Creates a form from its stored description; the first one becomes the main form.
+  template <class T>
+  void CreateForm(T*& Reference) {
+    Reference = new T();
+    FormCreated(Reference);
+  }
+  TForm* MainForm() const { return m_mainForm; }
+
+  // Shows the main form and runs the message loop until it closes; always returns 0.
+  int Run();
+  // Destroys the forms and the Qt application; Run does it on its way out.
+  void Finalize();
+
+  // The status part of the hint last resolved.
+  const String& Hint() const { return m_hint; }
+  // Resolves the hint under the pointer (or of the highlighted menu item) and delivers
+  // it if it changed. Runs whenever the message loop goes idle.
+  void UpdateHint();
+
+  void AddHintDisplay(THintDisplay* Display);
+  void RemoveHintDisplay(THintDisplay* Display);
+
+  // Shows the message of an exception that escaped an event handler. OnException,
+  // when set, takes its place (tests use it).
+  void HandleException(const std::exception& E);
+  std::function<void(const std::exception&)> OnException;
+
+ private:
+  void FormCreated(TForm* Form);
+
+  std::unique_ptr<QApplication> m_app;
+  QObject* m_tooltips = nullptr;
+  TForm* m_mainForm = nullptr;
+  String m_title;
+  String m_hint;
+  std::vector<THintDisplay*> m_displays;
+};
+
+extern TApplication* Application;

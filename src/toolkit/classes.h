@@ -1,0 +1,107 @@
+#pragma once
+// The toolkit's foundation: the common types, the stored properties every control
+// takes at creation, the TControl base, and how events are raised.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+
+class QObject;
+
+using TObject = QObject;
+using TComponent = QObject;
+using TWinControl = QWidget;
+using String = QString;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+using TColor = QColor;
+// An invalid colour stands for the theme's own (window text, button face).
+inline const TColor clDefault{};
+inline const TColor clNavy{0, 0, 128};
+
+struct TFont {
+  String Name;
+  int Height = -11;  // negative: the character height in pixels
+  TColor Color = clDefault;
+};
+enum TBorderStyle { bsNone, bsSingle };
+
+// The stored properties shared by every control. Fields are listed in the order in
+// which a stored description names them, so designated initializers read like it.
+struct TProps {
+  int Left = 0;
+  int Top = 0;
+  int Width = -1;   // -1 keeps the control's own default size
+  int Height = -1;
+  TAlign Align = alNone;
+  String Caption;
+  String Text;
+  int TabOrder = -1;  // -1: the control takes no part in the tab order
+  String Hint;
+};
+
+// Every visible control of the toolkit is a Qt widget and a TControl. TControl carries
+// what Qt lacks: the hint text, the alignment rule and the stored tab order.
+class TControl {
+ public:
+  virtual ~TControl() = default;
+
+  QWidget* Widget() const;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetBounds(int Left, int Top, int Width, int Height);
+  void SetLeft(int Value);
+  void SetTop(int Value);
+  void SetWidth(int Value);
+  void SetHeight(int Value);
+
+  bool Visible() const;
+  void SetVisible(bool Value);
+
+  TAlign Align() const { return m_align; }
+  void SetAlign(TAlign Value);
+
+  int TabOrder() const { return m_tabOrder; }
+  void SetTabOrder(int Value) { m_tabOrder = Value; }
+
+  const String& Hint() const { return m_hint; }
+  void SetHint(const String& Value) { m_hint = Value; }
+
+  virtual String Caption() const { return {}; }
+  virtual void SetCaption(const String&) {}
+  virtual String Text() const { return Caption(); }
+  virtual void SetText(const String& Value) { SetCaption(Value); }
+
+  // Gives the control its stored properties; called once, by Create.
+  virtual void Assign(const TProps& Props);
+
+ private:
+  TAlign m_align = alNone;
+  int m_tabOrder = -1;
+  String m_hint;
+};
+
+// Raises an event. An exception that escapes the handler ends that handler only:
+// the application shows its message and the program goes on.
+void Fire(const TNotifyEvent& Event, TObject* Sender);
+
+// Creates a component owned by Parent, names it (tests and screen readers find it by
+// that name) and, for a control, gives it its stored properties.
+template <class T, class P>
+T* Create(P* Parent, const char* Name, const TProps& Props = {}) {
+  T* component = new T(Parent);
+  component->setObjectName(QString::fromLatin1(Name));
+  if constexpr (std::is_base_of_v<TControl, T>) component->Assign(Props);
+  return component;
+}
+
+// The control that a widget belongs to: the widget itself, or the nearest enclosing
+// toolkit control for the inner parts of composite Qt widgets.
+TControl* ControlOf(QWidget* Widget);

@@ -1,0 +1,120 @@
+#include "toolkit/forms.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+void ApplyFont(QWidget* Widget, const TFont& Font) {
+  QFont f(Font.Name);
+  f.setPixelSize(std::max(1, std::abs(Font.Height)));
+  Widget->setFont(f);
+  if (Font.Color.isValid()) {
+    QPalette p = Widget->palette();
+    p.setColor(QPalette::WindowText, Font.Color);
+    p.setColor(QPalette::Text, Font.Color);
+    Widget->setPalette(p);
+  }
+}
+
+TForm::TForm(QWidget* Parent) : QWidget(Parent) {}
+
+void TForm::Show() {
+  if (!m_placed && m_position == poScreenCenter) {
+    m_placed = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.center() - rect().center());
+    }
+  }
+  show();
+}
+
+void TForm::DoCreate() {
+  Fire(OnCreate, this);
+  ApplyTabOrder(this);
+}
+
+TPanel::TPanel(QWidget* Parent) : QFrame(Parent) { UpdateFrame(); }
+
+void TPanel::SetBevelOuter(TBevelCut Value) {
+  m_bevelOuter = Value;
+  UpdateFrame();
+}
+
+void TPanel::SetBorderStyle(TBorderStyle Value) {
+  m_borderStyle = Value;
+  UpdateFrame();
+}
+
+void TPanel::UpdateFrame() {
+  if (m_borderStyle == bsSingle) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2);
+  } else if (m_bevelOuter != bvNone) {
+    setFrameStyle(QFrame::Panel | (m_bevelOuter == bvRaised ? QFrame::Raised : QFrame::Sunken));
+    setLineWidth(1);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+TBevel::TBevel(QWidget* Parent) : QWidget(Parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TBevel::SetShape(TBevelShape Value) {
+  m_shape = Value;
+  update();
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+  if (m_shape == bsSpacer) return;
+  QPainter p(this);
+  const QRect r = rect();
+  switch (m_shape) {
+    case bsBox: qDrawShadePanel(&p, r, palette(), true, 1); break;
+    case bsFrame: qDrawShadeRect(&p, r, palette(), true, 1); break;
+    case bsTopLine: qDrawShadeLine(&p, r.topLeft(), r.topRight(), palette(), true, 1); break;
+    case bsBottomLine: qDrawShadeLine(&p, r.bottomLeft(), r.bottomRight(), palette(), true, 1); break;
+    case bsSpacer: break;
+  }
+}
+
+namespace {
+
+// The toolkit controls whose nearest enclosing toolkit control is Container, found
+// through the inner widgets of composite Qt widgets (a page control's stack, say).
+void membersOf(QObject* Container, QList<QWidget*>& out) {
+  for (QObject* child : Container->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow()) continue;
+    if (dynamic_cast<TControl*>(w))
+      out << w;
+    else
+      membersOf(w, out);
+  }
+}
+
+void chain(QWidget* Container, QList<QWidget*>& out) {
+  QList<QWidget*> members;
+  membersOf(Container, members);
+  std::stable_sort(members.begin(), members.end(), [](QWidget* a, QWidget* b) {
+    const int ta = dynamic_cast<TControl*>(a)->TabOrder(), tb = dynamic_cast<TControl*>(b)->TabOrder();
+    return (ta < 0 ? INT_MAX : ta) < (tb < 0 ? INT_MAX : tb);
+  });
+  for (QWidget* w : members) {
+    if (w->focusPolicy() & Qt::TabFocus) out << w;
+    chain(w, out);
+  }
+}
+
+}  // namespace
+
+void ApplyTabOrder(QWidget* Window) {
+  QList<QWidget*> order;
+  chain(Window, order);
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}

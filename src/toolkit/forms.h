@@ -1,0 +1,88 @@
+#pragma once
+// The form (a top-level window) and the plain containers: panel and bevel.
+
+#include "toolkit/classes.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QWidget>
+
+using TIcon = QIcon;
+
+enum TPosition { poDesigned, poScreenCenter };
+
+// Applies a stored font: family, pixel height and colour.
+void ApplyFont(QWidget* Widget, const TFont& Font);
+
+class TForm : public QWidget, public TControl {
+  Q_OBJECT
+ public:
+  explicit TForm(QWidget* Parent = nullptr);
+
+  String Caption() const override { return windowTitle(); }
+  void SetCaption(const String& Value) override { setWindowTitle(Value); }
+
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+  void SetClientSize(int Width, int Height) { resize(Width, Height); }
+
+  TPosition Position() const { return m_position; }
+  void SetPosition(TPosition Value) { m_position = Value; }
+
+  bool ShowHint() const { return m_showHint; }
+  void SetShowHint(bool Value) { m_showHint = Value; }
+
+  void SetFont(const TFont& Font) { ApplyFont(this, Font); }
+  void SetIcon(const TIcon& Icon) { setWindowIcon(Icon); }
+
+  // Shows the form, centred on its screen the first time if Position asks for it.
+  void Show();
+  void Close() { close(); }
+
+  // Raises OnCreate and completes the tab order; the application calls it once.
+  void DoCreate();
+
+  TNotifyEvent OnCreate;
+
+ private:
+  TPosition m_position = poDesigned;
+  bool m_showHint = false;
+  bool m_placed = false;
+};
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public QFrame, public TControl {
+  Q_OBJECT
+ public:
+  explicit TPanel(QWidget* Parent = nullptr);
+
+  TBevelCut BevelOuter() const { return m_bevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  TBorderStyle BorderStyle() const { return m_borderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+
+ private:
+  void UpdateFrame();
+  TBevelCut m_bevelOuter = bvRaised;
+  TBorderStyle m_borderStyle = bsNone;
+};
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsSpacer };
+
+class TBevel : public QWidget, public TControl {
+  Q_OBJECT
+ public:
+  explicit TBevel(QWidget* Parent = nullptr);
+  TBevelShape Shape() const { return m_shape; }
+  void SetShape(TBevelShape Value);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  TBevelShape m_shape = bsBox;
+};
+
+// Orders the tab chain of a window by the controls' stored TabOrder, container by container.
+void ApplyTabOrder(QWidget* Window);

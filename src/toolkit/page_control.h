@@ -1,0 +1,54 @@
+#pragma once
+// The page control and its tab sheets. A sheet's OnShow is raised each time it becomes
+// the shown page, whatever made it so; the control's OnChange only when the user changed
+// the page (tab click, arrow keys on the tabs, Ctrl+Tab), after the new page is shown.
+
+#include "toolkit/classes.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
+class TPageControl;
+
+class TTabSheet : public QWidget, public TControl {
+  Q_OBJECT
+ public:
+  explicit TTabSheet(TPageControl* PageControl);
+
+  String Caption() const override { return m_caption; }
+  void SetCaption(const String& Value) override;
+  TPageControl* PageControl() const { return m_pageControl; }
+  int PageIndex() const;
+  // Makes this sheet the active page. Raises OnShow, never the control's OnChange.
+  void Show();
+
+  TNotifyEvent OnShow;
+
+ private:
+  TPageControl* m_pageControl;
+  String m_caption;
+};
+
+class TPageControl : public QTabWidget, public TControl {
+  Q_OBJECT
+ public:
+  explicit TPageControl(QWidget* Parent = nullptr);
+
+  int PageCount() const { return count(); }
+  TTabSheet* Pages(int Index) const;
+  TTabSheet* ActivePage() const;
+  void SetActivePage(TTabSheet* Sheet);
+  int ActivePageIndex() const { return currentIndex(); }
+  int TabHeight() const { return m_tabHeight; }
+  void SetTabHeight(int Value);
+
+  TNotifyEvent OnChange;
+
+ private:
+  friend class TTabSheet;
+  void AddSheet(TTabSheet* Sheet);
+  void PageShown(int Index);
+
+  int m_tabHeight = 0;
+  bool m_fromCode = false;
+};

@@ -1,0 +1,129 @@
+#pragma once
+// The standard controls: group box, label, check box, push button, one-line edit,
+// combo box and check list box. Values set from code raise no event unless the
+// toolkit's rules say so (an edit's new text does).
+
+#include "toolkit/classes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <initializer_list>
+
+class TGroupBox : public QGroupBox, public TControl {
+  Q_OBJECT
+ public:
+  explicit TGroupBox(QWidget* Parent = nullptr) : QGroupBox(Parent) {}
+  String Caption() const override { return title(); }
+  void SetCaption(const String& Value) override { setTitle(Value); }
+};
+
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TLabel : public QLabel, public TControl {
+  Q_OBJECT
+ public:
+  explicit TLabel(QWidget* Parent = nullptr);
+  String Caption() const override { return text(); }
+  void SetCaption(const String& Value) override;
+  bool AutoSize() const { return m_autoSize; }
+  void SetAutoSize(bool Value);
+  TTextLayout Layout() const { return m_layout; }
+  void SetLayout(TTextLayout Value);
+  void Assign(const TProps& Props) override;
+
+ private:
+  bool m_autoSize = true;
+  TTextLayout m_layout = tlTop;
+};
+
+class TCheckBox : public QCheckBox, public TControl {
+  Q_OBJECT
+ public:
+  explicit TCheckBox(QWidget* Parent = nullptr);
+  String Caption() const override { return text(); }
+  void SetCaption(const String& Value) override { setText(Value); }
+  bool Checked() const { return isChecked(); }
+  // A stored or programmatic state: raises nothing.
+  void SetChecked(bool Value) { setChecked(Value); }
+
+  TNotifyEvent OnClick;
+};
+
+class TButton : public QPushButton, public TControl {
+  Q_OBJECT
+ public:
+  explicit TButton(QWidget* Parent = nullptr);
+  String Caption() const override { return text(); }
+  void SetCaption(const String& Value) override { setText(Value); }
+
+  TNotifyEvent OnClick;
+};
+
+class TEdit : public QLineEdit, public TControl {
+  Q_OBJECT
+ public:
+  explicit TEdit(QWidget* Parent = nullptr);
+  String Text() const override { return text(); }
+  void SetText(const String& Value) override { setText(Value); }
+  TBorderStyle BorderStyle() const { return hasFrame() ? bsSingle : bsNone; }
+  void SetBorderStyle(TBorderStyle Value) { setFrame(Value == bsSingle); }
+
+  // Raised on every change of the text, by the user or by code; an equal text raises nothing.
+  TNotifyEvent OnChange;
+};
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+class TComboBox : public QComboBox, public TControl {
+  Q_OBJECT
+ public:
+  explicit TComboBox(QWidget* Parent = nullptr);
+
+  TComboBoxStyle Style() const { return m_style; }
+  void SetStyle(TComboBoxStyle Value);
+  void SetItems(std::initializer_list<const char*> Items);
+  int ItemCount() const { return count(); }
+  int ItemIndex() const;
+  // Selects an item from code: raises nothing. -1 clears the selection.
+  void SetItemIndex(int Value);
+  String Text() const override { return currentText(); }
+  int ItemHeight() const { return m_itemHeight; }
+  void SetItemHeight(int Value) { m_itemHeight = Value; }
+
+  // Raised for the user's choices only.
+  TNotifyEvent OnChange;
+
+ private:
+  TComboBoxStyle m_style = csDropDown;
+  int m_itemHeight = 16;
+};
+
+class TCheckListBox : public QListWidget, public TControl {
+  Q_OBJECT
+ public:
+  explicit TCheckListBox(QWidget* Parent = nullptr);
+
+  void SetItems(std::initializer_list<const char*> Items);
+  int Count() const { return count(); }
+  bool Checked(int Index) const;
+  // A check mark set from code raises nothing.
+  void SetChecked(int Index, bool Value);
+  int ItemHeight() const { return m_itemHeight; }
+  void SetItemHeight(int Value);
+
+  // Raised when the user ticks or clears an entry.
+  TNotifyEvent OnClickCheck;
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override;
+
+ private:
+  int m_itemHeight = 16;
+  bool m_fromCode = false;
+};

@@ -1,0 +1,185 @@
+#include "toolkit/track_bar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace {
+constexpr int kThumbBreadth = 11;  // the thumb's size along the channel
+constexpr int kTickRoom = 6;       // room for a row of tick marks beside the thumb
+constexpr int kTickLength = 3;
+}  // namespace
+
+TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Horizontal, Parent) {
+  setRange(0, 10);
+  setTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractSlider::valueChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TTrackBar::SetFrequency(int Value) {
+  m_frequency = std::max(0, Value);
+  update();
+}
+
+void TTrackBar::SetThumbLength(int Value) {
+  m_thumbLength = std::max(1, Value);
+  update();
+}
+
+void TTrackBar::SetOrientation(TTrackBarOrientation Value) {
+  m_orientation = Value;
+  setOrientation(Value == trVertical ? Qt::Vertical : Qt::Horizontal);
+  update();
+}
+
+void TTrackBar::SetSliderVisible(bool Value) {
+  m_sliderVisible = Value;
+  update();
+}
+
+void TTrackBar::SetTickMarks(TTickMark Value) {
+  m_tickMarks = Value;
+  update();
+}
+
+void TTrackBar::SetTickStyle(TTickStyle Value) {
+  m_tickStyle = Value;
+  update();
+}
+
+int TTrackBar::ChannelStart() const { return kThumbBreadth / 2 + 4; }
+
+int TTrackBar::ChannelEnd() const {
+  const int length = Vertical() ? height() : width();
+  return std::max(ChannelStart(), length - 1 - kThumbBreadth / 2 - 4);
+}
+
+int TTrackBar::ThumbCrossStart() const {
+  return (m_tickStyle != tsNone && m_tickMarks != tmBottomRight) ? kTickRoom : 2;
+}
+
+int TTrackBar::PixelOf(int Position) const {
+  const int span = maximum() - minimum();
+  if (span <= 0) return ChannelStart();
+  const double share = double(std::clamp(Position, minimum(), maximum()) - minimum()) / span;
+  return ChannelStart() + int(share * (ChannelEnd() - ChannelStart()) + 0.5);
+}
+
+int TTrackBar::ValueAt(const QPoint& Pos) const {
+  const int range = ChannelEnd() - ChannelStart();
+  if (range <= 0) return minimum();
+  const double share = double(Along(Pos) - ChannelStart()) / range;
+  return std::clamp(minimum() + int(share * (maximum() - minimum()) + (share >= 0 ? 0.5 : -0.5)), minimum(),
+                    maximum());
+}
+
+QRect TTrackBar::ThumbRect() const {
+  const int along = PixelOf(value()) - kThumbBreadth / 2;
+  const QRect r(along, ThumbCrossStart(), kThumbBreadth, m_thumbLength);
+  return Vertical() ? QRect(r.y(), r.x(), r.height(), r.width()) : r;
+}
+
+QList<int> TTrackBar::TickPositions() const {
+  QList<int> ticks;
+  if (m_tickStyle == tsNone) return ticks;
+  ticks << minimum();
+  if (m_tickStyle == tsAuto && m_frequency > 0)
+    for (qint64 p = qint64(minimum()) + m_frequency; p < maximum(); p += m_frequency) ticks << int(p);
+  if (maximum() != minimum()) ticks << maximum();
+  return ticks;
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const bool vertical = Vertical();
+  auto oriented = [vertical](const QRect& r) { return vertical ? QRect(r.y(), r.x(), r.height(), r.width()) : r; };
+
+  const int cross = ThumbCrossStart();
+  const int centre = cross + m_thumbLength / 2;
+  const QRect channel = oriented(QRect(ChannelStart() - 2, centre - 2, ChannelEnd() - ChannelStart() + 4, 4));
+  qDrawShadePanel(&p, channel, palette(), true, 1, &palette().brush(QPalette::Base));
+
+  p.setPen(palette().color(QPalette::WindowText));
+  const bool before = m_tickMarks != tmBottomRight, after = m_tickMarks != tmTopLeft;
+  for (int t : TickPositions()) {
+    const int x = PixelOf(t);
+    auto tick = [&](int from) {
+      const QLine l = vertical ? QLine(from, x, from + kTickLength - 1, x) : QLine(x, from, x, from + kTickLength - 1);
+      p.drawLine(l);
+    };
+    if (before) tick(cross - kTickRoom + 1);
+    if (after) tick(cross + m_thumbLength + 2);
+  }
+
+  if (m_sliderVisible) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = ThumbRect();
+    button.state |= isSliderDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* Event) {
+  int target = value();
+  switch (Event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: target -= m_lineSize; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: target += m_lineSize; break;
+    case Qt::Key_PageUp: target -= m_pageSize; break;
+    case Qt::Key_PageDown: target += m_pageSize; break;
+    case Qt::Key_Home: target = minimum(); break;
+    case Qt::Key_End: target = maximum(); break;
+    default: QWidget::keyPressEvent(Event); return;
+  }
+  setValue(std::clamp(target, minimum(), maximum()));
+  Event->accept();
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) return QWidget::mousePressEvent(Event);
+  setFocus(Qt::MouseFocusReason);
+  const QPoint pos = Event->position().toPoint();
+  if (m_sliderVisible && ThumbRect().contains(pos)) {
+    m_dragOffset = Along(pos) - PixelOf(value());
+    setSliderDown(true);
+  } else {
+    // A click in the channel moves by one page towards the click, as on the desktop.
+    const int step = Along(pos) < PixelOf(value()) ? -m_pageSize : m_pageSize;
+    setValue(std::clamp(value() + step, minimum(), maximum()));
+  }
+  update();
+  Event->accept();
+}
+
+void TTrackBar::mouseMoveEvent(QMouseEvent* Event) {
+  if (!isSliderDown()) return;
+  QPoint pos = Event->position().toPoint();
+  if (Vertical())
+    pos.ry() -= m_dragOffset;
+  else
+    pos.rx() -= m_dragOffset;
+  setValue(ValueAt(pos));
+  Event->accept();
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* Event) {
+  if (isSliderDown()) {
+    setSliderDown(false);
+    update();
+  }
+  Event->accept();
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a window manager, checks the window's caption
+# and size, saves a screenshot, closes the window as a user would (Alt+F4) and checks
+# that the program ends with exit code 0.
+set -euo pipefail
+binary=$1
+shots=$2
+mkdir -p "$shots"
+title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
+
+if [ -z "${E2E_INNER:-}" ]; then
+  export E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 0.5
+
+"$binary" &
+app=$!
+
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "the window did not appear"; kill $app; exit 1; }
+
+name=$(xdotool getwindowname "$win")
+[ "$name" = "$title" ] || { echo "caption is '$name'"; exit 1; }
+geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "632x424" ] || { echo "client size is $geometry, not 632x424"; exit 1; }
+read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+# Centred on the 1024 x 768 screen, give or take the window frame.
+cx=$((x + 316)); cy=$((y + 212))
+if [ $((cx - 512)) -gt 20 ] || [ $((512 - cx)) -gt 20 ] || [ $((cy - 384)) -gt 40 ] || [ $((384 - cy)) -gt 40 ]; then
+  echo "window centre at $cx,$cy is not the screen's centre"; exit 1
+fi
+
+sleep 1.5   # the clock writes its first time after one second
+import -window root "$shots/e2e-window.png"
+
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+status=0
+for _ in $(seq 1 50); do
+  kill -0 $app 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $app 2>/dev/null; then echo "the program did not end after Alt+F4"; kill $app; exit 1; fi
+wait $app || status=$?
+[ "$status" -eq 0 ] || { echo "exit code $status"; exit 1; }
+echo "ok: caption, size, centred, screenshot, closed with exit code 0"
