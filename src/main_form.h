@@ -58,10 +58,13 @@ class TForm1 : public TForm {
 
   // The cool bar and the address edit (bars/cool_bar.cpp).
   TCoolBar* CoolBar1 = nullptr;
+  TEdit* Edit1 = nullptr;
 
   // The menu tool bar and the drop-down menus (bars/).
+  TToolBar* ToolBar1 = nullptr;
 
   // The demo tool bar (bars/).
+  TToolBar* ToolBar2 = nullptr;
 
   // The "TCoolBar" page (pages/cool_bar_page.cpp).
 
