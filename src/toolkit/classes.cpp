@@ -2,6 +2,7 @@
 
 #include "toolkit/align.h"
 #include "toolkit/application.h"
+#include "toolkit/hints.h"
 
 #include <exception>
 
@@ -30,6 +31,12 @@ void TControl::SetAlign(TAlign Value) {
   m_align = Value;
   AlignManager::Watch(Widget());
   AlignManager::Realign(Widget()->parentWidget());
+}
+
+void TControl::SetHint(const String& Value) {
+  m_hint = Value;
+  String description = GetLongHint(Value);
+  Widget()->setAccessibleDescription(description.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 void TControl::Assign(const TProps& Props) {

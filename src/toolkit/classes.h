@@ -72,7 +72,8 @@ class TControl {
   void SetTabOrder(int Value) { m_tabOrder = Value; }
 
   const String& Hint() const { return m_hint; }
-  void SetHint(const String& Value) { m_hint = Value; }
+  // The hint also describes the control to a screen reader.
+  void SetHint(const String& Value);
 
   virtual String Caption() const { return {}; }
   virtual void SetCaption(const String&) {}
