@@ -1,26 +1,36 @@
 #include "toolkit/page_control.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
 
 namespace {
 
-// A tab bar whose tabs are TabHeight high (0: the style's own height) and as wide as
-// their captions need, with the narrow padding of desktop tabs.
+// Desktop tabs are as wide as their captions with a narrow padding; the theme's own
+// padding would push them under a control standing beside the tab row.
+class TabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// A tab bar whose tabs are TabHeight high (0: the style's own height).
 class TabBar : public QTabBar {
  public:
-  using QTabBar::QTabBar;
+  explicit TabBar(QWidget* parent) : QTabBar(parent) {
+    auto* style = new TabStyle;
+    style->setParent(this);
+    setStyle(style);
+  }
   int height = 0;
 
  protected:
   QSize tabSizeHint(int index) const override {
     QSize s = QTabBar::tabSizeHint(index);
     if (height > 0) s.setHeight(height);
-    s.setWidth(fontMetrics().horizontalAdvance(tabText(index)) + 2 * kTabPadding);
     return s;
   }
-
- private:
-  static constexpr int kTabPadding = 6;
 };
 
 }  // namespace
@@ -58,7 +68,7 @@ void TPageControl::SetTabHeight(int Value) {
   m_tabHeight = Value;
   static_cast<TabBar*>(tabBar())->height = Value;
   // Setting the elide mode makes the tab bar measure its tabs afresh.
-  tabBar()->setElideMode(tabBar()->elideMode());
+  tabBar()->setElideMode(Qt::ElideNone);
   updateGeometry();
 }
 
