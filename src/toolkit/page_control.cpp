@@ -1,7 +1,12 @@
 #include "toolkit/page_control.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QTabBar>
+
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,100 @@ class TabBar : public QTabBar {
   }
 };
 
+
+// A screen reader hears the tabs as page tabs, the shown one selected.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
+  bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return isValid() && t == QAccessible::Name ? m_bar->tabText(m_index) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect r = m_bar->tabRect(m_index);
+    return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) return s;
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = m_bar->currentIndex() == m_index;
+    s.focused = s.selected && m_bar->hasFocus();
+    s.invisible = !m_bar->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (isValid() && name == pressAction()) m_bar->setCurrentIndex(m_index);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QTabBar> m_bar;
+  int m_index;
+};
+
+class TabBarAccessible : public QAccessibleWidget {
+ public:
+  explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+  ~TabBarAccessible() override {
+    for (QAccessible::Id id : m_ids) QAccessible::deleteAccessibleInterface(id);
+  }
+  QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+  int childCount() const override { return bar()->count(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    while (int(m_ids.size()) <= index)
+      m_ids.push_back(QAccessible::registerAccessibleInterface(new TabAccessible(bar(), int(m_ids.size()))));
+    return QAccessible::accessibleInterface(m_ids[size_t(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (size_t i = 0; i < m_ids.size(); ++i)
+      if (QAccessible::accessibleInterface(m_ids[i]) == child) return int(i);
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child(i)->rect().contains(x, y)) return child(i);
+    return nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface* tabBarFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl*>(object->parent()))
+    return new TabBarAccessible(static_cast<QTabBar*>(object));
+  return nullptr;
+}
+
+void notifySelection(QTabBar* bar, int index) {
+  if (!QAccessible::isActive() || index < 0) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+  if (QAccessibleInterface* tab = iface ? iface->child(index) : nullptr) {
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent ev(tab, changed);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+
 }  // namespace
 
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
@@ -49,6 +148,8 @@ int TTabSheet::PageIndex() const { return m_pageControl->indexOf(const_cast<TTab
 void TTabSheet::Show() { m_pageControl->SetActivePage(this); }
 
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
+  (void)factoryInstalled;
   setTabBar(new TabBar(this));
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
@@ -79,6 +180,9 @@ void TPageControl::AddSheet(TTabSheet* Sheet) {
 }
 
 void TPageControl::PageShown(int Index) {
+  notifySelection(tabBar(), m_shownIndex);
+  notifySelection(tabBar(), Index);
+  m_shownIndex = Index;
   const bool byUser = !m_fromCode;
   if (TTabSheet* sheet = Pages(Index)) Fire(sheet->OnShow, sheet);
   if (byUser) Fire(OnChange, this);

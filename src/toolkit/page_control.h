@@ -51,4 +51,5 @@ class TPageControl : public QTabWidget, public TControl {
 
   int m_tabHeight = 0;
   bool m_fromCode = false;
+  int m_shownIndex = -1;
 };

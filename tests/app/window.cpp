@@ -249,9 +249,11 @@ class WindowTest : public QObject {
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Form1->PageControl1->tabBar());
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
     QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("TToolBar"));
-    // Qt marks the shown tab as the focused one among its siblings.
-    QVERIFY(tabs->child(1)->state().focused);
-    QVERIFY(!tabs->child(0)->state().focused);
+    QVERIFY(tabs->child(1)->state().selected);
+    QVERIFY(!tabs->child(0)->state().selected);
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Form1->PageControl1->ActivePage(), Form1->TabSheet4);
+    QCOMPARE(Form1->TrackBar2->Position(), 3);
   }
 };
 
