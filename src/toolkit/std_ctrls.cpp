@@ -17,7 +17,10 @@ void TLabel::SetCaption(const String& Value) {
 
 void TLabel::SetAutoSize(bool Value) {
   m_autoSize = Value;
-  if (m_autoSize) adjustSize();
+  if (m_autoSize)
+    adjustSize();
+  else if (m_storedSize.isValid())
+    resize(m_storedSize);
 }
 
 void TLabel::SetLayout(TTextLayout Value) {
@@ -29,6 +32,7 @@ void TLabel::SetLayout(TTextLayout Value) {
 void TLabel::Assign(const TProps& Props) {
   // The stored size is the size to keep only when the label does not size itself.
   TControl::Assign(Props);
+  if (Props.Width >= 0 && Props.Height >= 0) m_storedSize = QSize(Props.Width, Props.Height);
   if (m_autoSize) adjustSize();
 }
 

@@ -40,6 +40,7 @@ class TLabel : public QLabel, public TControl {
  private:
   bool m_autoSize = true;
   TTextLayout m_layout = tlTop;
+  QSize m_storedSize;
 };
 
 class TCheckBox : public QCheckBox, public TControl {
