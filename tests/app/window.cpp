@@ -58,6 +58,8 @@ class WindowTest : public QObject {
       QCOMPARE(Form1->PageControl1->tabBar()->tabText(i), tabs[i]);
       QCOMPARE(Form1->PageControl1->tabBar()->tabRect(i).height(), 25);
     }
+    QCOMPARE(QFontInfo(Form1->PageControl1->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(Form1->PageControl1->font().pixelSize(), 11);
     // The tabs leave the right part of the row free for the page switcher.
     QVERIFY(Form1->PageControl1->tabBar()->tabRect(4).right() < Form1->TrackBar2->x());
     ui::Screenshot(Form1, "start");

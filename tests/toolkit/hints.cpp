@@ -6,6 +6,9 @@
 #include "toolkit/hints.h"
 #include "toolkit/std_ctrls.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 class HintTest : public QObject {
   Q_OBJECT
  private slots:
@@ -29,6 +32,31 @@ class HintTest : public QObject {
     QFETCH(QString, status);
     QCOMPARE(TooltipText(hint), tooltip);
     QCOMPARE(GetLongHint(hint), status);
+  }
+
+  // What the pointer resting on a control shows as its tooltip.
+  void tooltipShowsTheTooltipPart_data() {
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Картинка" << "Картинка";
+    QTest::newRow("lines") << "ToolButton5\r\nStyle: tbsCheck" << "ToolButton5\nStyle: tbsCheck";
+    QTest::newRow("empty tooltip part shows none") << "|Закрытие окна" << "";
+    QTest::newRow("no hint shows none") << "" << "";
+  }
+  void tooltipShowsTheTooltipPart() {
+    QFETCH(QString, hint);
+    QFETCH(QString, shown);
+    TForm form;
+    form.SetShowHint(true);
+    auto* box = Create<TCheckBox>(&form, "Box", {.Left = 10, .Top = 10, .Width = 97, .Height = 17, .Hint = hint});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shown);
+    QToolTip::hideText();
   }
 
   void inheritsFromNearestEnclosingControl() {
