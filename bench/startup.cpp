@@ -105,30 +105,46 @@ int idle(int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
   QEventLoop loop;
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
   const double used = cpuMs() - before;
   std::printf("%.3f %.3f\n", used, wall.elapsed() / 1000.0);
 
-  // Hint latency: how many passes of the loop from the pointer move to panel 0.
+  // Hint latency: from the pass of the loop that handles the pointer's arrival on the
+  // page switcher to the one whose idle time delivers its hint to panel 0.
+  struct Arrival : QObject {
+    int pass = -1;
+    int* passes = nullptr;
+    qint64 ns = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (pass < 0 && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)) {
+        pass = *passes;
+        ns = monotonicNs();
+      }
+      return false;
+    }
+  };
   int passes = 0;
-  qint64 t0 = 0, t1 = 0;
+  qint64 delivered = 0;
+  int deliveredPass = -1;
+  Arrival arrival;
+  arrival.passes = &passes;
+  Form1->TrackBar2->installEventFilter(&arrival);
   const QString hint = Form1->TrackBar2->Hint();
-  auto* dispatcher = QAbstractEventDispatcher::instance();
   QEventLoop wait;
-  auto connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-    ++passes;
-    if (Form1->StatusBar1->Panels()[0]->Text() == hint && !t1) {
-      t1 = monotonicNs();
+  auto connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+    if (deliveredPass < 0 && Form1->StatusBar1->Panels()[0]->Text() == hint) {
+      delivered = monotonicNs();
+      deliveredPass = passes;
       wait.quit();
     }
+    ++passes;
   });
   QTimer::singleShot(2000, &wait, &QEventLoop::quit);
-  t0 = monotonicNs();
   QTest::mouseMove(Form1->TrackBar2, Form1->TrackBar2->rect().center());
   wait.exec();
   QObject::disconnect(connection);
-  std::printf("%d %.3f\n", passes, t1 ? (t1 - t0) / 1e6 : -1.0);
+  std::printf("%d %.3f\n", deliveredPass - arrival.pass, deliveredPass >= 0 ? (delivered - arrival.ns) / 1e6 : -1.0);
   Application->Finalize();
   return 0;
 }
@@ -191,7 +207,9 @@ int main(int argc, char** argv) {
   double latency = 0;
   std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %d %lf", &used, &seconds, &passes, &latency);
   std::printf("idle with the clock running: %.2f ms CPU per second over %.1f s (goal < 1)\n", used / seconds, seconds);
-  std::printf("hint latency: panel 0 shows the hint after %d idle pass(es), %.3f ms after the pointer move\n", passes,
-              latency);
+  std::printf(
+      "hint latency: panel 0 shows the hint %d pass(es) of the loop after the one that handles the pointer's arrival "
+      "(0: the same pass), %.3f ms after it\n",
+      passes, latency);
   return 0;
 }

@@ -21,21 +21,53 @@ namespace {
 
 TApplication theApplication;
 
-// Tooltips follow the hint convention instead of Qt's per-widget tool tip texts.
-class TooltipFilter : public QObject {
+// Sees every event of the application: shows tooltips by the hint convention instead of
+// Qt's per-widget tool tip texts, and notes when what lies under the pointer may have
+// changed, so that the idle-time hint check looks only then (finding the widget under
+// the pointer costs round trips to the display server).
+class EventWatcher : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    auto* help = static_cast<QHelpEvent*>(event);
+    switch (event->type()) {
+      case QEvent::ToolTip:
+        if (watched->isWidgetType()) {
+          ShowTooltip(static_cast<QWidget*>(watched), static_cast<QHelpEvent*>(event));
+          return true;
+        }
+        break;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+      case QEvent::Enter:
+      case QEvent::Leave:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ZOrderChange:
+      case QEvent::ParentChange:
+      case QEvent::WindowActivate:
+      case QEvent::WindowDeactivate:
+        if (Application) Application->InvalidateHint();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  static void ShowTooltip(QWidget* widget, QHelpEvent* help) {
     auto* form = qobject_cast<TForm*>(widget->window());
     const String tip = form && form->ShowHint() ? TooltipText(ResolveHint(widget)) : String();
     if (tip.isEmpty())
       QToolTip::hideText();
     else
       QToolTip::showText(help->globalPos(), tip, widget);
-    return true;
   }
 };
 
@@ -54,8 +86,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
   SubstituteFonts();
   if (QIcon icon(QStringLiteral(":/MAINICON")); !icon.isNull()) QApplication::setWindowIcon(icon);
-  m_tooltips = new TooltipFilter(qApp);
-  qApp->installEventFilter(m_tooltips);
+  m_watcher = new EventWatcher(qApp);
+  qApp->installEventFilter(m_watcher);
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
                    [this] { UpdateHint(); });
 }
@@ -88,10 +120,13 @@ int TApplication::Run() {
 void TApplication::Finalize() {
   delete m_mainForm;
   m_hint.clear();
+  m_hintStale = true;
   m_app.reset();
 }
 
 void TApplication::UpdateHint() {
+  if (!m_hintStale) return;
+  m_hintStale = false;
   String hint;
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
     if (auto* item = dynamic_cast<TMenuItem*>(menu->activeAction())) hint = GetLongHint(item->Hint());

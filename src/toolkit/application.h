@@ -45,8 +45,11 @@ class TApplication {
   // The status part of the hint last resolved.
   const String& Hint() const { return m_hint; }
   // Resolves the hint under the pointer (or of the highlighted menu item) and delivers
-  // it if it changed. Runs whenever the message loop goes idle.
+  // it if it changed. Runs whenever the message loop goes idle, if anything happened
+  // since that can change what lies under the pointer.
   void UpdateHint();
+  // Makes the next idle pass resolve the hint anew.
+  void InvalidateHint() { m_hintStale = true; }
 
   void AddHintDisplay(THintDisplay* Display);
   void RemoveHintDisplay(THintDisplay* Display);
@@ -60,10 +63,11 @@ class TApplication {
   void FormCreated(TForm* Form);
 
   std::unique_ptr<QApplication> m_app;
-  QObject* m_tooltips = nullptr;
+  QObject* m_watcher = nullptr;
   TForm* m_mainForm = nullptr;
   String m_title;
   String m_hint;
+  bool m_hintStale = true;
   std::vector<THintDisplay*> m_displays;
 };
 

@@ -35,6 +35,7 @@ void TControl::SetAlign(TAlign Value) {
 
 void TControl::SetHint(const String& Value) {
   m_hint = Value;
+  if (Application) Application->InvalidateHint();
   String description = GetLongHint(Value);
   Widget()->setAccessibleDescription(description.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
