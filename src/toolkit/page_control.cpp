@@ -1,12 +1,9 @@
 #include "toolkit/page_control.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QPointer>
+#include "toolkit/accessible.h"
+
 #include <QProxyStyle>
 #include <QTabBar>
-
-#include <vector>
 
 namespace {
 
@@ -40,36 +37,24 @@ class TabBar : public QTabBar {
 
 
 // A screen reader hears the tabs as page tabs, the shown one selected.
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TabAccessible : public TPartAccessible, public QAccessibleActionInterface {
  public:
-  TabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
-  bool isValid() const override { return m_bar && m_index < m_bar->count(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  using TPartAccessible::TPartAccessible;
+  QTabBar* bar() const { return static_cast<QTabBar*>(Owner()); }
+  bool isValid() const override { return bar() && Index() < bar()->count(); }
   QString text(QAccessible::Text t) const override {
-    return isValid() && t == QAccessible::Name ? m_bar->tabText(m_index) : QString();
+    return isValid() && t == QAccessible::Name ? bar()->tabText(Index()) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect r = m_bar->tabRect(m_index);
-    return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
-  }
+  QRect LocalRect() const override { return bar()->tabRect(Index()); }
   QAccessible::Role role() const override { return QAccessible::PageTab; }
   QAccessible::State state() const override {
     QAccessible::State s;
     if (!isValid()) return s;
     s.selectable = true;
     s.focusable = true;
-    s.selected = m_bar->currentIndex() == m_index;
-    s.focused = s.selected && m_bar->hasFocus();
-    s.invisible = !m_bar->isVisible();
+    s.selected = bar()->currentIndex() == Index();
+    s.focused = s.selected && bar()->hasFocus();
+    s.invisible = !bar()->isVisible();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -77,42 +62,20 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
-    if (isValid() && name == pressAction()) m_bar->setCurrentIndex(m_index);
+    if (isValid() && name == pressAction()) bar()->setCurrentIndex(Index());
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
- private:
-  QPointer<QTabBar> m_bar;
-  int m_index;
 };
 
-class TabBarAccessible : public QAccessibleWidget {
+class TabBarAccessible : public TPartsOwnerAccessible {
  public:
-  explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-  ~TabBarAccessible() override {
-    for (QAccessible::Id id : m_ids) QAccessible::deleteAccessibleInterface(id);
-  }
-  QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
-  int childCount() const override { return bar()->count(); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= childCount()) return nullptr;
-    while (int(m_ids.size()) <= index)
-      m_ids.push_back(QAccessible::registerAccessibleInterface(new TabAccessible(bar(), int(m_ids.size()))));
-    return QAccessible::accessibleInterface(m_ids[size_t(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (size_t i = 0; i < m_ids.size(); ++i)
-      if (QAccessible::accessibleInterface(m_ids[i]) == child) return int(i);
-    return -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (child(i)->rect().contains(x, y)) return child(i);
-    return nullptr;
-  }
+  explicit TabBarAccessible(QTabBar* bar) : TPartsOwnerAccessible(bar, QAccessible::PageTabList) {}
+  int childCount() const override { return static_cast<QTabBar*>(widget())->count(); }
 
- private:
-  mutable std::vector<QAccessible::Id> m_ids;
+ protected:
+  QAccessibleInterface* CreatePart(int index) const override {
+    return new TabAccessible(static_cast<QTabBar*>(widget()), index);
+  }
 };
 
 QAccessibleInterface* tabBarFactory(const QString& className, QObject* object) {

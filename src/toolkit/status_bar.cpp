@@ -1,9 +1,8 @@
 #include "toolkit/status_bar.h"
 
+#include "toolkit/accessible.h"
 #include "toolkit/forms.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
@@ -25,94 +24,42 @@ void drawBevel(QPainter& p, const QRect& r, const QPalette& pal, TStatusPanelBev
 }
 
 // A screen reader sees each panel as its own text child of the bar.
-class PanelAccessible : public QAccessibleInterface {
+class PanelAccessible : public TPartAccessible {
  public:
-  PanelAccessible(TStatusBar* bar, int index) : m_bar(bar), m_index(index) {}
-  bool isValid() const override { return m_bar && m_index < m_bar->Panels().Count(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_bar); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  using TPartAccessible::TPartAccessible;
+  TStatusBar* bar() const { return static_cast<TStatusBar*>(Owner()); }
+  bool isValid() const override { return bar() && Index() < bar()->Panels().Count(); }
   QString text(QAccessible::Text t) const override {
     if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-    return m_bar->SimplePanel() ? m_bar->SimpleText() : m_bar->Panels()[m_index]->Text();
+    return bar()->SimplePanel() ? bar()->SimpleText() : bar()->Panels()[Index()]->Text();
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect r = m_bar->SimplePanel() ? m_bar->rect() : m_bar->PanelRect(m_index);
-    return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
-  }
+  QRect LocalRect() const override { return bar()->SimplePanel() ? bar()->rect() : bar()->PanelRect(Index()); }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
-    s.invisible = m_bar && m_bar->SimplePanel() && m_index > 0;
     return s;
   }
-
- private:
-  QPointer<TStatusBar> m_bar;
-  int m_index;
 };
 
-class StatusBarAccessible : public QAccessibleWidget {
+class StatusBarAccessible : public TPartsOwnerAccessible {
  public:
-  explicit StatusBarAccessible(TStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
-  ~StatusBarAccessible() override {
-    for (QAccessible::Id id : m_ids) QAccessible::deleteAccessibleInterface(id);
-  }
+  explicit StatusBarAccessible(TStatusBar* bar) : TPartsOwnerAccessible(bar, QAccessible::StatusBar) {}
   TStatusBar* bar() const { return static_cast<TStatusBar*>(widget()); }
   int childCount() const override { return bar()->SimplePanel() ? 1 : bar()->Panels().Count(); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= childCount()) return nullptr;
-    while (int(m_ids.size()) <= index)
-      m_ids.push_back(QAccessible::registerAccessibleInterface(new PanelAccessible(bar(), int(m_ids.size()))));
-    return QAccessible::accessibleInterface(m_ids[size_t(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (size_t i = 0; i < m_ids.size(); ++i)
-      if (QAccessible::accessibleInterface(m_ids[i]) == child) return int(i);
-    return -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (QAccessibleInterface* c = child(i); c->rect().contains(x, y)) return c;
-    return nullptr;
-  }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      const QString name = QAccessibleWidget::text(t);
-      return name.isEmpty() ? widget()->objectName() : name;
-    }
-    return QAccessibleWidget::text(t);
+    const QString text = QAccessibleWidget::text(t);
+    return t == QAccessible::Name && text.isEmpty() ? widget()->objectName() : text;
   }
 
- private:
-  mutable std::vector<QAccessible::Id> m_ids;
+ protected:
+  QAccessibleInterface* CreatePart(int index) const override { return new PanelAccessible(bar(), index); }
 };
 
 QAccessibleInterface* statusBarFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("TStatusBar"))
     if (auto* bar = qobject_cast<TStatusBar*>(object)) return new StatusBarAccessible(bar);
   return nullptr;
-}
-
-void notifyAccessible(TStatusBar* bar, int index) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
-  if (!iface) return;
-  if (QAccessibleInterface* child = index >= 0 ? iface->child(index) : nullptr) {
-    QAccessibleEvent ev(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-  } else {
-    QAccessibleEvent ev(iface, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&ev);
-  }
 }
 
 }  // namespace
@@ -155,7 +102,7 @@ void TStatusBar::SetSimplePanel(bool Value) {
   if (m_simplePanel == Value) return;
   m_simplePanel = Value;
   update();
-  notifyAccessible(this, -1);
+  NotifyPartChanged(this, -1, QAccessible::ObjectReorder);
 }
 
 void TStatusBar::SetSimpleText(const String& Value) {
@@ -163,7 +110,7 @@ void TStatusBar::SetSimpleText(const String& Value) {
   m_simpleText = Value;
   if (m_simplePanel) {
     update();
-    notifyAccessible(this, 0);
+    NotifyPartChanged(this, 0, QAccessible::NameChanged);
   }
 }
 
@@ -216,7 +163,7 @@ void TStatusBar::PanelChanged(const TStatusPanel* Panel) {
     if (m_panels[i] != Panel) continue;
     if (!m_simplePanel) {
       update(PanelRect(i));
-      notifyAccessible(this, i);
+      NotifyPartChanged(this, i, QAccessible::NameChanged);
     }
     return;
   }
