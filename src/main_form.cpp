@@ -3,6 +3,7 @@
 #include "toolkit/application.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
@@ -83,6 +84,7 @@ void TForm1::CreatePageArea() {
 
 void TForm1::FormCreate(TObject*) {
   SetCaption(Application->Title());
+  ComboBox1->SetItemIndex(0);
 }
 
 void TForm1::Timer1Timer(TObject*) {

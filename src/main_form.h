@@ -59,6 +59,7 @@ class TForm1 : public TForm {
   // The cool bar and the address edit (bars/cool_bar.cpp).
   TCoolBar* CoolBar1 = nullptr;
   TEdit* Edit1 = nullptr;
+  void Edit1Change(TObject* Sender);
 
   // The menu tool bar and the drop-down menus (bars/).
   TToolBar* ToolBar1 = nullptr;
@@ -67,6 +68,24 @@ class TForm1 : public TForm {
   TToolBar* ToolBar2 = nullptr;
 
   // The "TCoolBar" page (pages/cool_bar_page.cpp).
+  TGroupBox* GroupBox1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TComboBox* ComboBox1 = nullptr;
+  TCheckBox* CheckBox1 = nullptr;
+  TCheckBox* CheckBox2 = nullptr;
+  TCheckBox* CheckBox3 = nullptr;
+  TCheckBox* CheckBox5 = nullptr;
+  TGroupBox* GroupBox5 = nullptr;
+  TLabel* Label6 = nullptr;
+  TCheckBox* CheckBoxCBnd1 = nullptr;
+  TCheckBox* CheckBoxCBnd2 = nullptr;
+  TCheckBox* CheckBoxCBnd3 = nullptr;
+  TCheckListBox* CheckListBoxCBnd1 = nullptr;
+  TButton* ButtonCBnd1 = nullptr;
+  void CheckBox2Click(TObject* Sender);
+  void CheckBox3Click(TObject* Sender);
+  void CheckBox5Click(TObject* Sender);
+  void ButtonCBnd1Click(TObject* Sender);
 
   // The "TToolBar" page (pages/tool_bar_page.cpp).
 

@@ -1,3 +1,102 @@
 #include "main_form.h"
 
-void TForm1::CreateCoolBarPage() {}
+#include "toolkit/cool_bar.h"
+#include "toolkit/page_control.h"
+#include "toolkit/std_ctrls.h"
+
+void TForm1::CreateCoolBarPage() {
+  GroupBox1 = Create<TGroupBox>(TabSheet1, "GroupBox1",
+                                {.Left = 8, .Top = 8, .Width = 137, .Height = 241, .Caption = " TCoolBar ", .TabOrder = 0});
+  Label1 = Create<TLabel>(GroupBox1, "Label1",
+                          {.Left = 8, .Top = 20, .Width = 35, .Height = 13, .Caption = "Bitmap:",
+                           .Hint = "Картинка для заднего фона CoolBar'а"});
+  ComboBox1 = Create<TComboBox>(GroupBox1, "ComboBox1",
+                                {.Left = 8, .Top = 36, .Width = 105, .Height = 21, .TabOrder = 0,
+                                 .Hint = "Картинка для заднего фона CoolBar'а"});
+  ComboBox1->SetStyle(csDropDownList);
+  ComboBox1->SetItemHeight(13);
+  ComboBox1->SetItems({"None", "Bitmap1", "Bitmap2"});
+
+  struct BoxProps {
+    TCheckBox* TForm1::*Box;
+    const char* Name;
+    int Top;
+    const char* Caption;
+    bool Checked;
+    const char* Hint;
+    void (TForm1::*OnClick)(TObject*);
+  };
+  const BoxProps Boxes[] = {
+      {&TForm1::CheckBox1, "CheckBox1", 64, "Images", false, "Определяет, нужно ли показывать иконки панелей",
+       nullptr},
+      {&TForm1::CheckBox2, "CheckBox2", 88, "FixedOrder", false,
+       "Определяет можно ли переставлять местами панели CoolBar'а", &TForm1::CheckBox2Click},
+      {&TForm1::CheckBox3, "CheckBox3", 112, "ShowText", true, "Определяет, нужно ли показывать текст",
+       &TForm1::CheckBox3Click},
+      {&TForm1::CheckBox5, "CheckBox5", 136, "Vertical", false, "Определяет ориентацию CoolBar'а",
+       &TForm1::CheckBox5Click},
+  };
+  int tabOrder = 1;
+  for (const BoxProps& props : Boxes) {
+    TCheckBox* box = Create<TCheckBox>(GroupBox1, props.Name,
+                                       {.Left = 8, .Top = props.Top, .Width = 97, .Height = 17,
+                                        .Caption = QString::fromUtf8(props.Caption), .TabOrder = tabOrder++,
+                                        .Hint = QString::fromUtf8(props.Hint)});
+    box->SetChecked(props.Checked);
+    if (props.OnClick) box->OnClick = Handler(props.OnClick);
+    this->*props.Box = box;
+  }
+
+  GroupBox5 = Create<TGroupBox>(TabSheet1, "GroupBox5",
+                                {.Left = 152, .Top = 8, .Width = 281, .Height = 241, .Caption = " TCoolBand ",
+                                 .TabOrder = 1});
+  Label6 = Create<TLabel>(GroupBox5, "Label6",
+                          {.Left = 152, .Top = 16, .Width = 41, .Height = 13, .Caption = "Apply to:",
+                           .Hint = "Выберите панели, которым будут присвоены свойства"});
+  struct BandBoxProps {
+    TCheckBox* TForm1::*Box;
+    const char* Name;
+    int Top;
+    const char* Caption;
+    const char* Hint;
+  };
+  const BandBoxProps BandBoxes[] = {
+      {&TForm1::CheckBoxCBnd1, "CheckBoxCBnd1", 16, "FixedSize",
+       "Определяет, может ли пользователь изменят размеры панели"},
+      {&TForm1::CheckBoxCBnd2, "CheckBoxCBnd2", 40, "HorizontalOnly",
+       "Определяет, показывать ли панель инструментов, если CoolBar ориентирован вертикально"},
+      {&TForm1::CheckBoxCBnd3, "CheckBoxCBnd3", 64, "ParentBitmap",
+       "Определяет, использовать ли фон радительского CoolBar'а"},
+  };
+  tabOrder = 0;
+  for (const BandBoxProps& props : BandBoxes)
+    this->*props.Box = Create<TCheckBox>(GroupBox5, props.Name,
+                                         {.Left = 8, .Top = props.Top, .Width = 97, .Height = 17,
+                                          .Caption = QString::fromUtf8(props.Caption), .TabOrder = tabOrder++,
+                                          .Hint = QString::fromUtf8(props.Hint)});
+  CheckListBoxCBnd1 = Create<TCheckListBox>(GroupBox5, "CheckListBoxCBnd1",
+                                            {.Left = 152, .Top = 32, .Width = 121, .Height = 185, .TabOrder = 3,
+                                             .Hint = "Выберите панели, которым будут присвоены свойства"});
+  CheckListBoxCBnd1->SetItemHeight(13);
+  CheckListBoxCBnd1->SetItems({"0 - TCoolBand", "1 - TCoolBand", "2 - TCoolBand"});
+  ButtonCBnd1 = Create<TButton>(GroupBox5, "ButtonCBnd1",
+                                {.Left = 24, .Top = 193, .Width = 75, .Height = 25, .Caption = "Apply", .TabOrder = 4,
+                                 .Hint = "Нажмите для того, чтобы присвоить свойства, выбранным панелям"});
+  ButtonCBnd1->OnClick = Handler(&TForm1::ButtonCBnd1Click);
+}
+
+void TForm1::CheckBox2Click(TObject*) { CoolBar1->SetFixedOrder(CheckBox2->Checked()); }
+
+void TForm1::CheckBox3Click(TObject*) { CoolBar1->SetShowText(CheckBox3->Checked()); }
+
+void TForm1::CheckBox5Click(TObject*) { CoolBar1->SetVertical(CheckBox5->Checked()); }
+
+void TForm1::ButtonCBnd1Click(TObject*) {
+  const int n = CheckListBoxCBnd1->Count();
+  for (int i = 0; i < n; ++i) {
+    if (!CheckListBoxCBnd1->Checked(i)) continue;
+    CoolBar1->Bands()[i]->SetFixedSize(CheckBoxCBnd1->Checked());
+    CoolBar1->Bands()[i]->SetHorizontalOnly(CheckBoxCBnd2->Checked());
+    CoolBar1->Bands()[i]->SetParentBitmap(CheckBoxCBnd3->Checked());
+  }
+}

@@ -102,6 +102,8 @@ class WindowTest : public QObject {
   }
 
   void layoutFollowsTheTopBarsHeight() {
+    // An auto-sized bar keeps the height of its rows; this pins the height itself.
+    Form1->CoolBar1->SetAutoSize(false);
     Form1->CoolBar1->SetHeight(120);
     QCOMPARE(Form1->Bevel1->y(), 120);
     QCOMPARE(Form1->Panel1->geometry(), QRect(0, 124, 632, 424 - 19 - 124));
