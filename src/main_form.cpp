@@ -85,6 +85,8 @@ void TForm1::CreatePageArea() {
 void TForm1::FormCreate(TObject*) {
   SetCaption(Application->Title());
   ComboBox1->SetItemIndex(0);
+  ComboBoxSB1->SetItemIndex(0);
+  for (int i = 0; i < 3; ++i) CheckListBoxSB1->SetChecked(i, true);
 }
 
 void TForm1::Timer1Timer(TObject*) {

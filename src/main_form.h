@@ -90,12 +90,89 @@ class TForm1 : public TForm {
   // The "TToolBar" page (pages/tool_bar_page.cpp).
 
   // The "TStatusBar" page (pages/status_bar_page.cpp).
+  TGroupBox* GroupBox3 = nullptr;
+  TCheckBox* CheckBoxSB1 = nullptr;
+  TCheckBox* CheckBoxSB2 = nullptr;
+  TCheckBox* CheckBox4 = nullptr;
+  TGroupBox* GroupBox8 = nullptr;
+  TLabel* Label2 = nullptr;
+  TComboBox* ComboBoxSB1 = nullptr;
+  TLabel* Label3 = nullptr;
+  TCheckListBox* CheckListBoxSB1 = nullptr;
+
+  void CheckBoxSB1Click(TObject* Sender);
+  void CheckBoxSB2Click(TObject* Sender);
+  void CheckBox4Click(TObject* Sender);
+  void ComboBoxSB1Change(TObject* Sender);
 
   // The "TTrackBar" page (pages/track_bar_page.cpp).
+  TGroupBox* GroupBox6 = nullptr;
+  TTrackBar* TrackBar1 = nullptr;
+  TLabel* Label7 = nullptr;
+  TLabel* Label8 = nullptr;
+  TLabel* Label9 = nullptr;
+  TLabel* Label10 = nullptr;
+  TLabel* Label11 = nullptr;
+  TLabel* Label12 = nullptr;
+  TLabel* Label13 = nullptr;
+  TLabel* Label14 = nullptr;
+  TLabel* Label15 = nullptr;
+  TLabel* Label16 = nullptr;
+  TLabel* Label17 = nullptr;
+  TSpinEdit* SpinEdit1 = nullptr;
+  TSpinEdit* SpinEdit2 = nullptr;
+  TSpinEdit* SpinEdit3 = nullptr;
+  TSpinEdit* SpinEdit4 = nullptr;
+  TSpinEdit* SpinEdit5 = nullptr;
+  TSpinEdit* SpinEdit6 = nullptr;
+  TSpinEdit* SpinEdit7 = nullptr;
+  TComboBox* ComboBox2 = nullptr;
+  TComboBox* ComboBox3 = nullptr;
+  TComboBox* ComboBox4 = nullptr;
+  TComboBox* ComboBox5 = nullptr;
+
   void TabSheet4Show(TObject* Sender);
+  void SpinEdit1Change(TObject* Sender);
+  void SpinEdit2Change(TObject* Sender);
+  void SpinEdit3Change(TObject* Sender);
+  void SpinEdit4Change(TObject* Sender);
+  void SpinEdit5Change(TObject* Sender);
+  void SpinEdit6Change(TObject* Sender);
+  void SpinEdit7Change(TObject* Sender);
+  void TrackBar1Change(TObject* Sender);
+  void ComboBox2Change(TObject* Sender);
+  void ComboBox3Change(TObject* Sender);
+  void ComboBox4Change(TObject* Sender);
+  void ComboBox5Change(TObject* Sender);
 
   // The "TProgressBar" page (pages/progress_bar_page.cpp).
+  TProgressBar* ProgressBar1 = nullptr;
+  TGroupBox* GroupBox7 = nullptr;
+  TLabel* Label18 = nullptr;
+  TLabel* Label19 = nullptr;
+  TLabel* Label20 = nullptr;
+  TLabel* Label21 = nullptr;
+  TLabel* Label26 = nullptr;
+  TSpinEdit* SpinEdit8 = nullptr;
+  TSpinEdit* SpinEdit9 = nullptr;
+  TSpinEdit* SpinEdit10 = nullptr;
+  TSpinEdit* SpinEdit11 = nullptr;
+  TComboBox* ComboBox6 = nullptr;
+  TButton* ButtonStepIt = nullptr;
+  TGroupBox* GroupBox9 = nullptr;
+  TProgressBar* ProgressBar2 = nullptr;
+  TLabel* Label23 = nullptr;
+  TLabel* Label27 = nullptr;
+  TButton* ButtonLongProcess = nullptr;
+
   void TabSheet5Show(TObject* Sender);
+  void SpinEdit8Change(TObject* Sender);
+  void SpinEdit9Change(TObject* Sender);
+  void SpinEdit10Change(TObject* Sender);
+  void SpinEdit11Change(TObject* Sender);
+  void ComboBox6Change(TObject* Sender);
+  void ButtonStepItClick(TObject* Sender);
+  void ButtonLongProcessClick(TObject* Sender);
 
  private:
   // Binds a handler of this form to an event.

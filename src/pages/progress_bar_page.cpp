@@ -1,4 +1,175 @@
 #include "main_form.h"
 
-void TForm1::CreateProgressBarPage() {}
-void TForm1::TabSheet5Show(TObject*) {}
+#include "pages/long_process.h"
+#include "toolkit/page_control.h"
+#include "toolkit/progress_bar.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/std_ctrls.h"
+
+long long LongProcessDivisions = 0;
+
+namespace {
+
+// The verdict of the divisions is never used, so an optimiser may drop them; this
+// makes each value count as used, at no cost beyond the division itself.
+template <class T>
+inline void KeepValue(const T& Value) {
+#if defined(__GNUC__)
+  asm volatile("" : : "r"(Value));
+#else
+  static volatile T sink;
+  sink = Value;
+#endif
+}
+
+using Change = void (TForm1::*)(TObject*);
+
+struct SpinRow {
+  int Top;
+  TLabel* TForm1::*Label;
+  const char* LabelName;
+  const char* Caption;
+  TSpinEdit* TForm1::*Editor;
+  const char* EditorName;
+  int MinValue, MaxValue, Value;
+  int TabOrder;
+  const char* Hint;
+  Change OnChange;
+};
+
+// The ranges are the editors' own: none follows the bar's Min and Max.
+constexpr SpinRow SpinRows[] = {
+    {24, &TForm1::Label18, "Label18", "Max", &TForm1::SpinEdit8, "SpinEdit8", 0, 100, 0, 0,
+     "Определяет максимально возможную позицию ProgressBar'а", &TForm1::SpinEdit8Change},
+    {48, &TForm1::Label19, "Label19", "Min", &TForm1::SpinEdit9, "SpinEdit9", 0, 100, 0, 1,
+     "Определяет минимально возможную позицию ProgressBar'а", &TForm1::SpinEdit9Change},
+    {72, &TForm1::Label20, "Label20", "Position", &TForm1::SpinEdit10, "SpinEdit10", 1, 100, 1, 2,
+     "Определяет текущую позицию ProgressBar'а", &TForm1::SpinEdit10Change},
+    {96, &TForm1::Label21, "Label21", "Step", &TForm1::SpinEdit11, "SpinEdit11", 0, 100, 1, 3,
+     "Определяет приращение позиции при вызове метода StepIt", &TForm1::SpinEdit11Change},
+};
+
+constexpr char kSmoothHint[] = "Определяет, отображать сплошной ProgressBar или сегментированный";
+
+// The labels of the editor rows keep their stored size and centre their text on the editor.
+TLabel* CreateRowLabel(TGroupBox* Parent, const char* Name, const TProps& Props) {
+  auto* label = Create<TLabel>(Parent, Name, Props);
+  label->SetAutoSize(false);
+  label->SetLayout(tlCenter);
+  return label;
+}
+
+}  // namespace
+
+int TrialDivisions(int N) {
+  bool prime = true;
+  int divisions = 0;
+  const int half = N / 2;
+  for (int d = 2; d <= half; ++d) {
+    const int remainder = N % d;
+    KeepValue(remainder);
+    if (remainder == 0) prime = false;
+    ++divisions;
+  }
+  KeepValue(prime);
+  return divisions;
+}
+
+void TForm1::CreateProgressBarPage() {
+  ProgressBar1 = Create<TProgressBar>(
+      TabSheet5, "ProgressBar1",
+      {.Left = 240, .Top = 24, .Width = 257, .Height = 25, .TabOrder = 0,
+       .Hint = "Отображает свойство Position в процентах (по ширине ProgressBar'а)"});
+  ProgressBar1->SetPosition(10);
+  ProgressBar1->SetStep(5);
+
+  GroupBox7 = Create<TGroupBox>(TabSheet5, "GroupBox7",
+                                {.Left = 8, .Top = 8, .Width = 209, .Height = 241, .Caption = "TProgressBar", .TabOrder = 1});
+  for (const SpinRow& row : SpinRows) {
+    TLabel* label = CreateRowLabel(
+        GroupBox7, row.LabelName,
+        {.Left = 24, .Top = row.Top, .Width = 70, .Height = 21, .Caption = row.Caption, .Hint = row.Hint});
+    auto* editor = Create<TSpinEdit>(
+        GroupBox7, row.EditorName,
+        {.Left = 96, .Top = row.Top, .Width = 50, .Height = 22, .TabOrder = row.TabOrder, .Hint = row.Hint});
+    editor->SetMinValue(row.MinValue);
+    editor->SetMaxValue(row.MaxValue);
+    editor->SetValue(row.Value);
+    editor->SetEditorEnabled(false);
+    editor->OnChange = Handler(row.OnChange);
+    label->SetFocusControl(editor);
+    this->*row.Label = label;
+    this->*row.Editor = editor;
+  }
+  Label26 = CreateRowLabel(GroupBox7, "Label26",
+                           {.Left = 21, .Top = 128, .Width = 60, .Height = 21, .Caption = "Smooth", .Hint = kSmoothHint});
+  ComboBox6 = Create<TComboBox>(GroupBox7, "ComboBox6",
+                                {.Left = 96, .Top = 128, .Width = 97, .Height = 21, .TabOrder = 4, .Hint = kSmoothHint});
+  ComboBox6->SetItemHeight(13);
+  ComboBox6->SetItems({"False", "True"});
+  ComboBox6->OnChange = Handler(&TForm1::ComboBox6Change);
+  Label26->SetFocusControl(ComboBox6);
+  ButtonStepIt = Create<TButton>(GroupBox7, "ButtonStepIt",
+                                 {.Left = 24, .Top = 184, .Width = 129, .Height = 25, .Caption = "Вызов метода StepIt",
+                                  .TabOrder = 5, .Hint = "Увеличивает свойство Position на Step пунктов"});
+  ButtonStepIt->OnClick = Handler(&TForm1::ButtonStepItClick);
+
+  GroupBox9 = Create<TGroupBox>(
+      TabSheet5, "GroupBox9",
+      {.Left = 232, .Top = 64, .Width = 297, .Height = 185, .Caption = "Example of Using ProgressBar", .TabOrder = 2});
+  ProgressBar2 = Create<TProgressBar>(
+      GroupBox9, "ProgressBar2",
+      {.Left = 16, .Top = 40, .Width = 265, .Height = 17, .TabOrder = 1,
+       .Hint = "Индицирует прогресс процесса поиска натуральных чисел от 1 до 5000"});
+  ProgressBar2->SetMin(1);
+  ProgressBar2->SetMax(5000);
+  ProgressBar2->SetPosition(1);
+  ProgressBar2->SetStep(1);
+  Label23 = Create<TLabel>(GroupBox9, "Label23",
+                           {.Left = 32, .Top = 80, .Width = 210, .Height = 13, .Caption = "Пример использования ProgressBar'а для"});
+  Label27 = Create<TLabel>(GroupBox9, "Label27",
+                           {.Left = 24, .Top = 96, .Width = 242, .Height = 13,
+                            .Caption = "индикации выполнения длительных процессов."});
+  ButtonLongProcess = Create<TButton>(GroupBox9, "ButtonLongProcess",
+                                      {.Left = 56, .Top = 128, .Width = 169, .Height = 25,
+                                       .Caption = "Запуск длительного процесса", .TabOrder = 0,
+                                       .Hint = "Процесс поиска натуральных чисел в дтапазоне 1..5000"});
+  ButtonLongProcess->OnClick = Handler(&TForm1::ButtonLongProcessClick);
+}
+
+void TForm1::TabSheet5Show(TObject*) {
+  SpinEdit8->SetValue(ProgressBar1->Max());
+  SpinEdit9->SetValue(ProgressBar1->Min());
+  SpinEdit10->SetValue(ProgressBar1->Position());
+  SpinEdit11->SetValue(ProgressBar1->Step());
+  ComboBox6->SetItemIndex(ProgressBar1->Smooth() ? 1 : 0);
+}
+
+void TForm1::SpinEdit8Change(TObject*) { ProgressBar1->SetMax(SpinEdit8->Value()); }
+void TForm1::SpinEdit9Change(TObject*) { ProgressBar1->SetMin(SpinEdit9->Value()); }
+void TForm1::SpinEdit10Change(TObject*) { ProgressBar1->SetPosition(SpinEdit10->Value()); }
+void TForm1::SpinEdit11Change(TObject*) { ProgressBar1->SetStep(SpinEdit11->Value()); }
+
+void TForm1::ComboBox6Change(TObject*) {
+  ProgressBar1->SetSmooth(ComboBox6->ItemIndex() == 1);
+  ProgressBar1->SetPosition(SpinEdit10->Value());
+}
+
+void TForm1::ButtonStepItClick(TObject*) {
+  ProgressBar1->StepIt();
+  SpinEdit10->SetValue(ProgressBar1->Position());
+}
+
+// Holds the event loop until the last step: the window answers nothing meanwhile, and
+// only the bar, which repaints itself at each step, shows the progress.
+void TForm1::ButtonLongProcessClick(TObject*) {
+  const int lo = ProgressBar2->Min();
+  const int hi = ProgressBar2->Max();
+  if (hi < lo) return;
+  long long divisions = 0;
+  for (long long n = lo; n <= hi; ++n) {
+    divisions += TrialDivisions(int(n));
+    ProgressBar2->StepIt();
+  }
+  LongProcessDivisions = divisions;
+}

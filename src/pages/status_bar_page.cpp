@@ -1,3 +1,65 @@
 #include "main_form.h"
 
-void TForm1::CreateStatusBarPage() {}
+#include "toolkit/page_control.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
+
+namespace {
+
+// The bevel of each item of ComboBoxSB1: the items are not in the enumeration's order.
+constexpr TStatusPanelBevel PanelBevels[] = {pbLowered, pbNone, pbRaised};
+
+constexpr char kBevelHint[] = "Определяет стиль рамочки панели StatusBar'а";
+constexpr char kPanelsHint[] = "Выберите панели StatusBar'а которым будут присвоены соответствующие свойства";
+
+}  // namespace
+
+void TForm1::CreateStatusBarPage() {
+  GroupBox3 = Create<TGroupBox>(TabSheet3, "GroupBox3",
+                                {.Left = 8, .Top = 7, .Width = 113, .Height = 242, .Caption = "TStatusBar ", .TabOrder = 0});
+  CheckBoxSB1 = Create<TCheckBox>(GroupBox3, "CheckBoxSB1",
+                                  {.Left = 8, .Top = 16, .Width = 97, .Height = 17, .Caption = "SimplePanel", .TabOrder = 0,
+                                   .Hint = "Определяет, может ли иметь StatusBar несколько панелей или одну"});
+  CheckBoxSB1->OnClick = Handler(&TForm1::CheckBoxSB1Click);
+  CheckBoxSB2 = Create<TCheckBox>(GroupBox3, "CheckBoxSB2",
+                                  {.Left = 8, .Top = 40, .Width = 97, .Height = 17, .Caption = "SizeGrip", .TabOrder = 1,
+                                   .Hint = "Определяет, можно ли изменять размер StatusBar'а в ходе работы программы"});
+  CheckBoxSB2->SetChecked(true);
+  CheckBoxSB2->OnClick = Handler(&TForm1::CheckBoxSB2Click);
+  CheckBox4 = Create<TCheckBox>(GroupBox3, "CheckBox4",
+                                {.Left = 8, .Top = 64, .Width = 97, .Height = 17, .Caption = "Use System font",
+                                 .TabOrder = 2, .Hint = "Предписывает использовать системный шрифт"});
+  CheckBox4->OnClick = Handler(&TForm1::CheckBox4Click);
+
+  GroupBox8 = Create<TGroupBox>(TabSheet3, "GroupBox8",
+                                {.Left = 136, .Top = 7, .Width = 169, .Height = 242, .Caption = "TStatusPanel", .TabOrder = 1});
+  Label2 = Create<TLabel>(GroupBox8, "Label2",
+                          {.Left = 16, .Top = 24, .Width = 30, .Height = 13, .Caption = "Bevel:", .Hint = kBevelHint});
+  ComboBoxSB1 = Create<TComboBox>(GroupBox8, "ComboBoxSB1",
+                                  {.Left = 24, .Top = 40, .Width = 105, .Height = 21, .TabOrder = 1, .Hint = kBevelHint});
+  ComboBoxSB1->SetStyle(csDropDownList);
+  ComboBoxSB1->SetItemHeight(13);
+  ComboBoxSB1->SetItems({"Lowered", "None", "Raised"});
+  ComboBoxSB1->OnChange = Handler(&TForm1::ComboBoxSB1Change);
+  Label2->SetFocusControl(ComboBoxSB1);
+  Label3 = Create<TLabel>(GroupBox8, "Label3",
+                          {.Left = 16, .Top = 80, .Width = 41, .Height = 13, .Caption = "Apply to:", .Hint = kPanelsHint});
+  CheckListBoxSB1 = Create<TCheckListBox>(GroupBox8, "CheckListBoxSB1",
+                                          {.Left = 24, .Top = 96, .Width = 121, .Height = 97, .TabOrder = 0, .Hint = kPanelsHint});
+  CheckListBoxSB1->SetItemHeight(13);
+  CheckListBoxSB1->SetItems({"0 - TStatusPanel", "1 - TStatusPanel", "2 - TStatusPanel"});
+  Label3->SetFocusControl(CheckListBoxSB1);
+}
+
+void TForm1::CheckBoxSB1Click(TObject*) { StatusBar1->SetSimplePanel(CheckBoxSB1->Checked()); }
+
+void TForm1::CheckBoxSB2Click(TObject*) { StatusBar1->SetSizeGrip(CheckBoxSB2->Checked()); }
+
+void TForm1::CheckBox4Click(TObject*) { StatusBar1->SetUseSystemFont(CheckBox4->Checked()); }
+
+void TForm1::ComboBoxSB1Change(TObject*) {
+  const TStatusPanelBevel bevel = PanelBevels[ComboBoxSB1->ItemIndex()];
+  const int count = CheckListBoxSB1->Count();
+  for (int i = 0; i < count; ++i)
+    if (CheckListBoxSB1->Checked(i)) StatusBar1->Panels()[i]->SetBevel(bevel);
+}

@@ -1,9 +1,31 @@
 #include "toolkit/std_ctrls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
 
+#include <algorithm>
 #include <limits>
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics metrics = fontMetrics();
+  // An etched line in the theme's light and dark; the style's own group frame would put
+  // its top under the caption.
+  qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
+  if (title().isEmpty()) return;
+  constexpr int kCaptionLeft = 8, kCaptionPadding = 2;
+  const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
+  p.fillRect(caption.adjusted(-kCaptionPadding, 0, kCaptionPadding, 0), palette().brush(backgroundRole()));
+  style()->drawItemText(&p, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(), isEnabled(),
+                        title(), QPalette::WindowText);
+}
 
 TLabel::TLabel(QWidget* Parent) : QLabel(Parent) {
   setTextFormat(Qt::PlainText);
@@ -36,7 +58,31 @@ void TLabel::Assign(const TProps& Props) {
   if (m_autoSize) adjustSize();
 }
 
+namespace {
+
+// Desktop check boxes keep their caption close to the mark; the stored widths count on it.
+class CheckBoxStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override {
+    if (Metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+
+QStyle* checkBoxStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new CheckBoxStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
 TCheckBox::TCheckBox(QWidget* Parent) : QCheckBox(Parent) {
+  setStyle(checkBoxStyle());
   connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
@@ -59,7 +105,27 @@ TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
 void TComboBox::SetStyle(TComboBoxStyle Value) {
   m_style = Value;
   setEditable(Value == csDropDown);
-  if (QLineEdit* edit = lineEdit()) edit->setMaxLength(std::numeric_limits<int>::max());
+  // Typed text selects an item or nothing; it never becomes an item of its own.
+  setInsertPolicy(QComboBox::NoInsert);
+  QLineEdit* edit = lineEdit();
+  if (edit && edit != m_watchedEdit) {
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
+    m_watchedEdit = edit;
+  }
+}
+
+void TComboBox::EditingFinished() {
+  if (!isEditable()) return;
+  const int index = findText(currentText(), Qt::MatchFixedString);
+  if (index < 0) {
+    setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
+    return;
+  }
+  const bool changed = index != currentIndex();
+  setCurrentIndex(index);
+  setEditText(itemText(index));
+  if (changed) Fire(OnChange, this);
 }
 
 void TComboBox::SetItems(std::initializer_list<const char*> Items) {
@@ -69,7 +135,9 @@ void TComboBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 int TComboBox::ItemIndex() const {
-  if (isEditable() && currentIndex() >= 0 && currentText() != itemText(currentIndex())) return findText(currentText());
+  // While the user types, the item index is that of the item the text names, if any.
+  if (isEditable() && (currentIndex() < 0 || currentText() != itemText(currentIndex())))
+    return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
   return currentIndex();
 }
 
@@ -91,7 +159,7 @@ void TCheckListBox::SetItems(std::initializer_list<const char*> Items) {
     auto* item = new QListWidgetItem(QString::fromUtf8(text), this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    item->setSizeHint(QSize(0, m_itemHeight));
+    item->setSizeHint(QSize(0, RowHeight()));
   }
   m_fromCode = false;
 }
@@ -111,7 +179,14 @@ void TCheckListBox::SetChecked(int Index, bool Value) {
 
 void TCheckListBox::SetItemHeight(int Value) {
   m_itemHeight = Value;
-  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, Value));
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, RowHeight()));
+}
+
+int TCheckListBox::RowHeight() const {
+  // A row never cuts its check mark, whatever the theme's mark size.
+  QStyleOptionButton option;
+  option.initFrom(this);
+  return std::max(m_itemHeight, style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
 }
 
 void TCheckListBox::keyPressEvent(QKeyEvent* Event) {

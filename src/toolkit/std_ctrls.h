@@ -15,12 +15,17 @@
 
 #include <initializer_list>
 
+// The caption sits on the frame's top line, as on the desktop, so that the controls
+// placed under it by their stored positions stay clear of the frame.
 class TGroupBox : public QGroupBox, public TControl {
   Q_OBJECT
  public:
   explicit TGroupBox(QWidget* Parent = nullptr) : QGroupBox(Parent) {}
   String Caption() const override { return title(); }
   void SetCaption(const String& Value) override { setTitle(Value); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -35,12 +40,15 @@ class TLabel : public QLabel, public TControl {
   void SetAutoSize(bool Value);
   TTextLayout Layout() const { return m_layout; }
   void SetLayout(TTextLayout Value);
+  // The control the label names: a screen reader reads the label as that control's name.
+  QWidget* FocusControl() const { return buddy(); }
+  void SetFocusControl(QWidget* Control) { setBuddy(Control); }
   void Assign(const TProps& Props) override;
 
  private:
   bool m_autoSize = true;
-  TTextLayout m_layout = tlTop;
   QSize m_storedSize;
+  TTextLayout m_layout = tlTop;
 };
 
 class TCheckBox : public QCheckBox, public TControl {
@@ -97,11 +105,17 @@ class TComboBox : public QComboBox, public TControl {
   int ItemHeight() const { return m_itemHeight; }
   void SetItemHeight(int Value) { m_itemHeight = Value; }
 
-  // Raised for the user's choices only.
+  // Raised for the user's choices only: a pick from the list, the arrow keys or the
+  // wheel, or typed text that names an item, confirmed with Enter or by leaving the
+  // field. Typed text that names no item is never a choice: leaving the field brings
+  // back the last choice.
   TNotifyEvent OnChange;
 
  private:
+  void EditingFinished();
+
   TComboBoxStyle m_style = csDropDown;
+  QLineEdit* m_watchedEdit = nullptr;
   int m_itemHeight = 16;
 };
 
@@ -125,6 +139,7 @@ class TCheckListBox : public QListWidget, public TControl {
   void keyPressEvent(QKeyEvent* Event) override;
 
  private:
+  int RowHeight() const;
   int m_itemHeight = 16;
   bool m_fromCode = false;
 };

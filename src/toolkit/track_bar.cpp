@@ -19,6 +19,8 @@ TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Horizontal, Parent) {
   setRange(0, 10);
   setTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setSingleStep(m_lineSize);
+  setPageStep(m_pageSize);
   connect(this, &QAbstractSlider::valueChanged, this, [this] { Fire(OnChange, this); });
 }
 
@@ -27,14 +29,32 @@ void TTrackBar::SetFrequency(int Value) {
   update();
 }
 
+void TTrackBar::SetLineSize(int Value) {
+  m_lineSize = Value;
+  // The wheel and a screen reader's increment step as the arrow keys do.
+  setSingleStep(std::max(0, Value));
+}
+
+void TTrackBar::SetPageSize(int Value) {
+  m_pageSize = Value;
+  setPageStep(std::max(0, Value));
+}
+
+int TTrackBar::ThumbLength() const {
+  const int breadth = Vertical() ? width() : height();
+  return std::clamp(m_thumbLength, 1, std::max(1, breadth - ThumbCrossStart() - ThumbCrossEndRoom()));
+}
+
 void TTrackBar::SetThumbLength(int Value) {
   m_thumbLength = std::max(1, Value);
   update();
 }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation Value) {
+  if (m_orientation == Value) return;
   m_orientation = Value;
   setOrientation(Value == trVertical ? Qt::Vertical : Qt::Horizontal);
+  resize(height(), width());
   update();
 }
 
@@ -64,6 +84,10 @@ int TTrackBar::ThumbCrossStart() const {
   return (m_tickStyle != tsNone && m_tickMarks != tmBottomRight) ? kTickRoom : 2;
 }
 
+int TTrackBar::ThumbCrossEndRoom() const {
+  return (m_tickStyle != tsNone && m_tickMarks != tmTopLeft) ? kTickRoom : 2;
+}
+
 int TTrackBar::PixelOf(int Position) const {
   const int span = maximum() - minimum();
   if (span <= 0) return ChannelStart();
@@ -81,7 +105,7 @@ int TTrackBar::ValueAt(const QPoint& Pos) const {
 
 QRect TTrackBar::ThumbRect() const {
   const int along = PixelOf(value()) - kThumbBreadth / 2;
-  const QRect r(along, ThumbCrossStart(), kThumbBreadth, m_thumbLength);
+  const QRect r(along, ThumbCrossStart(), kThumbBreadth, ThumbLength());
   return Vertical() ? QRect(r.y(), r.x(), r.height(), r.width()) : r;
 }
 
@@ -101,7 +125,8 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   auto oriented = [vertical](const QRect& r) { return vertical ? QRect(r.y(), r.x(), r.height(), r.width()) : r; };
 
   const int cross = ThumbCrossStart();
-  const int centre = cross + m_thumbLength / 2;
+  const int thumbLength = ThumbLength();
+  const int centre = cross + thumbLength / 2;
   const QRect channel = oriented(QRect(ChannelStart() - 2, centre - 2, ChannelEnd() - ChannelStart() + 4, 4));
   qDrawShadePanel(&p, channel, palette(), true, 1, &palette().brush(QPalette::Base));
 
@@ -114,7 +139,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
       p.drawLine(l);
     };
     if (before) tick(cross - kTickRoom + 1);
-    if (after) tick(cross + m_thumbLength + 2);
+    if (after) tick(cross + thumbLength + 2);
   }
 
   if (m_sliderVisible) {

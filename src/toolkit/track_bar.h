@@ -25,12 +25,15 @@ class TTrackBar : public QSlider, public TControl {
   int Frequency() const { return m_frequency; }
   void SetFrequency(int Value);
   int LineSize() const { return m_lineSize; }
-  void SetLineSize(int Value) { m_lineSize = Value; }
+  void SetLineSize(int Value);
   int PageSize() const { return m_pageSize; }
-  void SetPageSize(int Value) { m_pageSize = Value; }
-  int ThumbLength() const { return m_thumbLength; }
+  void SetPageSize(int Value);
+  // The length the thumb is drawn with: the one asked for, as far as the control's
+  // breadth leaves room for it beside the tick marks.
+  int ThumbLength() const;
   void SetThumbLength(int Value);
   TTrackBarOrientation Orientation() const { return m_orientation; }
+  // A new orientation also turns the control: its width and height swap.
   void SetOrientation(TTrackBarOrientation Value);
   bool SliderVisible() const { return m_sliderVisible; }
   void SetSliderVisible(bool Value);
@@ -59,6 +62,7 @@ class TTrackBar : public QSlider, public TControl {
   int ChannelStart() const;
   int ChannelEnd() const;
   int ThumbCrossStart() const;
+  int ThumbCrossEndRoom() const;
   int ValueAt(const QPoint& Pos) const;
   int Along(const QPoint& Pos) const { return Vertical() ? Pos.y() : Pos.x(); }
 
