@@ -86,6 +86,7 @@ void TForm1::FormCreate(TObject*) {
   SetCaption(Application->Title());
   ComboBox1->SetItemIndex(0);
   ComboBoxSB1->SetItemIndex(0);
+  ComboBoxTBtn1->SetItemIndex(0);
   for (int i = 0; i < 3; ++i) CheckListBoxSB1->SetChecked(i, true);
 }
 

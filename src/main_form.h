@@ -63,9 +63,30 @@ class TForm1 : public TForm {
 
   // The menu tool bar and the drop-down menus (bars/).
   TToolBar* ToolBar1 = nullptr;
+  TToolButton *ToolButton101 = nullptr, *ToolButton102 = nullptr, *ToolButton103 = nullptr,
+              *ToolButton104 = nullptr, *ToolButton105 = nullptr, *ToolButton106 = nullptr;
+  TPopupMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr,
+             *PopupMenu5 = nullptr, *PopupMenu6 = nullptr, *PopupMenu7 = nullptr;
+  TMenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr,
+            *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr, *aboutblank1 = nullptr,
+            *N57 = nullptr, *N12 = nullptr, *N13 = nullptr;
+  TMenuItem *N14 = nullptr, *N15 = nullptr, *N16 = nullptr, *N17 = nullptr, *N18 = nullptr, *N19 = nullptr,
+            *N20 = nullptr, *N21 = nullptr, *N22 = nullptr;
+  TMenuItem *N23 = nullptr, *N24 = nullptr, *N25 = nullptr, *N26 = nullptr, *N27 = nullptr, *N28 = nullptr,
+            *N29 = nullptr, *N30 = nullptr, *N31 = nullptr, *HTML1 = nullptr, *N32 = nullptr, *N33 = nullptr,
+            *N34 = nullptr;
+  TMenuItem *N35 = nullptr, *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr, *N40 = nullptr,
+            *Web1 = nullptr, *N41 = nullptr, *N42 = nullptr, *N43 = nullptr, *N44 = nullptr, *N45 = nullptr;
+  TMenuItem *N46 = nullptr, *N47 = nullptr, *N48 = nullptr, *N49 = nullptr, *N50 = nullptr, *N51 = nullptr;
+  TMenuItem *N52 = nullptr, *N53 = nullptr, *Web2 = nullptr, *N54 = nullptr, *MicrosoftWeb1 = nullptr;
+  TMenuItem* aboutblank2 = nullptr;
+  void N13Click(TObject* Sender);
 
   // The demo tool bar (bars/).
   TToolBar* ToolBar2 = nullptr;
+  TToolButton *ToolButton1 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr, *ToolButton4 = nullptr,
+              *ToolButton5 = nullptr, *ToolButton6 = nullptr, *ToolButton7 = nullptr, *ToolButton8 = nullptr,
+              *ToolButton9 = nullptr;
 
   // The "TCoolBar" page (pages/cool_bar_page.cpp).
   TGroupBox* GroupBox1 = nullptr;
@@ -88,6 +109,21 @@ class TForm1 : public TForm {
   void ButtonCBnd1Click(TObject* Sender);
 
   // The "TToolBar" page (pages/tool_bar_page.cpp).
+  TGroupBox* GroupBox2 = nullptr;
+  TCheckBox *CheckBoxTB1 = nullptr, *CheckBoxTB2 = nullptr, *CheckBoxTB3 = nullptr, *CheckBoxTB4 = nullptr,
+            *CheckBoxTB5 = nullptr;
+  TGroupBox* GroupBox4 = nullptr;
+  TLabel *Label4 = nullptr, *Label5 = nullptr;
+  TButton* ButtonTBtn1 = nullptr;
+  TCheckListBox* CheckListBoxTBtn1 = nullptr;
+  TComboBox* ComboBoxTBtn1 = nullptr;
+  TCheckBox *CheckBoxTBtn2 = nullptr, *CheckBoxTBtn3 = nullptr, *CheckBoxTBtn4 = nullptr;
+  void CheckBoxTB1Click(TObject* Sender);
+  void CheckBoxTB2Click(TObject* Sender);
+  void CheckBoxTB3Click(TObject* Sender);
+  void CheckBoxTB4Click(TObject* Sender);
+  void CheckBoxTB5Click(TObject* Sender);
+  void ButtonTBtn1Click(TObject* Sender);
 
   // The "TStatusBar" page (pages/status_bar_page.cpp).
   TGroupBox* GroupBox3 = nullptr;

@@ -1,13 +1,23 @@
 #include "toolkit/menus.h"
 
+#include "toolkit/hints.h"
+
 TMenuItem::TMenuItem(TPopupMenu* Menu) : QAction(Menu) {
   Menu->addAction(this);
-  connect(this, &QAction::triggered, this, [this] { Fire(OnClick, this); });
+  connect(this, &QAction::triggered, this, [this] {
+    if (!isSeparator()) Fire(OnClick, this);
+  });
 }
 
 void TMenuItem::SetCaption(const String& Value) {
   setSeparator(Value == QLatin1String("-"));
   setText(Value);
+}
+
+void TMenuItem::SetHint(const String& Value) {
+  m_hint = Value;
+  // A screen reader gives the status part as the item's description.
+  setStatusTip(GetLongHint(Value));
 }
 
 TPopupMenu::TPopupMenu(QWidget* Owner) : QMenu(Owner) {}
@@ -16,3 +26,5 @@ TMenuItem* TPopupMenu::Items(int Index) const {
   const auto list = actions();
   return Index >= 0 && Index < list.size() ? qobject_cast<TMenuItem*>(list[Index]) : nullptr;
 }
+
+void TPopupMenu::Popup(int X, int Y) { exec(QPoint(X, Y)); }

@@ -1,6 +1,7 @@
 #pragma once
-// Pop-up menus and their items. A caption "-" makes a separator; an item's hint follows
-// the hint convention and feeds the status bar while the item is highlighted.
+// Pop-up menus and their items. A caption "-" makes a separator, which cannot be chosen;
+// an item's hint follows the hint convention and feeds the status bar while the item
+// is highlighted (TApplication::UpdateHint).
 
 #include "toolkit/classes.h"
 
@@ -17,8 +18,9 @@ class TMenuItem : public QAction {
   String Caption() const { return text(); }
   void SetCaption(const String& Value);
   const String& Hint() const { return m_hint; }
-  void SetHint(const String& Value) { m_hint = Value; }
+  void SetHint(const String& Value);
 
+  // Raised when the user chooses the item; the menu has closed by then.
   TNotifyEvent OnClick;
 
  private:
@@ -30,5 +32,8 @@ class TPopupMenu : public QMenu {
  public:
   explicit TPopupMenu(QWidget* Owner = nullptr);
   int Count() const { return int(actions().size()); }
+  // The item at Index; nullptr outside the range.
   TMenuItem* Items(int Index) const;
+  // Shows the menu with its top left corner at the screen point X, Y and returns when it closes.
+  void Popup(int X, int Y);
 };
