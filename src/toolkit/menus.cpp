@@ -2,6 +2,8 @@
 
 #include "toolkit/hints.h"
 
+#include <QMouseEvent>
+
 TMenuItem::TMenuItem(TPopupMenu* Menu) : QAction(Menu) {
   Menu->addAction(this);
   connect(this, &QAction::triggered, this, [this] {
@@ -28,3 +30,12 @@ TMenuItem* TPopupMenu::Items(int Index) const {
 }
 
 void TPopupMenu::Popup(int X, int Y) { exec(QPoint(X, Y)); }
+
+void TPopupMenu::mouseReleaseEvent(QMouseEvent* E) {
+  // A separator cannot be chosen: a click on it leaves the menu open.
+  if (QAction* a = actionAt(E->position().toPoint()); a && a->isSeparator()) {
+    E->accept();
+    return;
+  }
+  QMenu::mouseReleaseEvent(E);
+}

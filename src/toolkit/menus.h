@@ -36,4 +36,7 @@ class TPopupMenu : public QMenu {
   TMenuItem* Items(int Index) const;
   // Shows the menu with its top left corner at the screen point X, Y and returns when it closes.
   void Popup(int X, int Y);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* E) override;
 };

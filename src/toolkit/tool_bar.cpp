@@ -1,5 +1,6 @@
 #include "toolkit/tool_bar.h"
 
+#include "toolkit/application.h"
 #include "toolkit/graphics.h"
 #include "toolkit/menus.h"
 
@@ -109,6 +110,8 @@ void firstItemActive(QMenu* menu) {
   for (QAction* a : menu->actions())
     if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
       menu->setActiveAction(a);
+      // Highlighting from code raises no input event; the status bar must still follow.
+      if (Application) Application->InvalidateHint();
       return;
     }
 }
@@ -507,7 +510,7 @@ QSize TToolBar::LeastSize(const TToolButton* Button) const {
   const QFontMetrics fm = fontMetrics();
   const int tw = fm.horizontalAdvance(StripAccelerator(Button->Caption()));
   const int th = fm.height();
-  if (image.width() == 0) return QSize(tw + kTextPadX, th + kPadY);
+  if (image.width() == 0) return QSize(tw + kTextPadX, th + kPadY - 1);
   if (m_list) return QSize(image.width() + kIconTextGap + tw + kTextPadX, std::max(image.height(), th) + kPadY);
   return QSize(std::max(image.width() + kPadX, tw + kTextPadX), image.height() + th + kPadY + 2);
 }
