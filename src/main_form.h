@@ -55,6 +55,11 @@ class TForm1 : public TForm {
   void PageControl1Change(TObject* Sender);
 
   // Built-in pictures (resources/).
+  TImageList* ImageList1 = nullptr;
+  TImageList* ImageList2 = nullptr;
+  TImageList* ImageListCB1 = nullptr;
+  TImage* Image1 = nullptr;
+  TImage* Image2 = nullptr;
 
   // The cool bar and the address edit (bars/cool_bar.cpp).
   TCoolBar* CoolBar1 = nullptr;

@@ -1,17 +1,119 @@
 #include "toolkit/graphics.h"
 
 #include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+int OpaqueEntries(const QImage& Image) {
+  int n = 0;
+  for (QRgb c : Image.colorTable()) n += qAlpha(c) == 255;
+  return n;
+}
+
+TPixelFormat NativeFormat(const QImage& Image) {
+  if (Image.format() == QImage::Format_Indexed8 || Image.format() == QImage::Format_Mono ||
+      Image.format() == QImage::Format_MonoLSB) {
+    const int n = OpaqueEntries(Image);
+    if (n <= 2) return pf1bit;
+    if (n <= 16) return pf4bit;
+    return pf8bit;
+  }
+  return Image.hasAlphaChannel() ? pf32bit : pf24bit;
+}
+
+int PaletteLimit(TPixelFormat Format) {
+  switch (Format) {
+    case pf1bit: return 2;
+    case pf4bit: return 16;
+    case pf8bit: return 256;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TBitmap::TBitmap(QImage Image) : m_image(std::move(Image)), m_format(NativeFormat(m_image)) {
+  if (m_image.format() == QImage::Format_Mono || m_image.format() == QImage::Format_MonoLSB)
+    m_image = m_image.convertToFormat(QImage::Format_Indexed8);
+}
+
+TBitmap TBitmap::FromXpm(const char* const* Xpm) {
+  if (!Xpm || !Xpm[0]) return {};
+  return TBitmap(QImage(Xpm));
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value) {
+  if (Value == m_format || m_image.isNull()) {
+    m_format = Value;
+    return;
+  }
+  if (const int limit = PaletteLimit(Value)) {
+    if (m_image.format() != QImage::Format_Indexed8 || OpaqueEntries(m_image) > limit) {
+      // Reduce to at most `limit` colours; Qt's own reduction needs the 8-bit form.
+      QImage reduced = m_image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+      if (reduced.colorCount() > limit) {
+        QList<QRgb> table = reduced.colorTable().mid(0, limit);
+        reduced = m_image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+      }
+      m_image = reduced;
+    }
+  } else {
+    m_image = m_image.convertToFormat(Value == pf32bit ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+  }
+  m_format = Value;
+}
+
+int TBitmap::BitsPerPixel() const {
+  switch (m_format) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    case pf24bit: return 24;
+    case pf32bit: return 32;
+  }
+  return 24;
+}
+
+void TBitmap::SetBitsPerPixel(int Value) {
+  if (Value <= 1)
+    SetPixelFormat(pf1bit);
+  else if (Value <= 4)
+    SetPixelFormat(pf4bit);
+  else if (Value <= 8)
+    SetPixelFormat(pf8bit);
+  else if (Value <= 24)
+    SetPixelFormat(pf24bit);
+  else
+    SetPixelFormat(pf32bit);
+}
+
+std::vector<TColor> TBitmap::Palette() const {
+  std::vector<TColor> palette;
+  if (m_image.format() != QImage::Format_Indexed8) return palette;
+  for (QRgb c : m_image.colorTable())
+    if (qAlpha(c) == 255) palette.push_back(QColor::fromRgb(c));
+  return palette;
+}
 
 void TBitmap::Assign(const TBitmap* Source) {
   if (Source) {
     m_image = Source->m_image;
-    m_bitsPerPixel = Source->m_bitsPerPixel;
+    m_format = Source->m_format;
   } else {
     m_image = QImage();
+    m_format = pf24bit;
   }
 }
 
-TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
+void TPicture::SetBitmap(const TBitmap& Value) {
+  m_bitmap = Value;
+  if (OnChange) OnChange();
+}
+
+TImage::TImage(QWidget* Parent) : QWidget(Parent) {
+  m_picture.OnChange = [this] { update(); };
+}
 
 void TImage::paintEvent(QPaintEvent*) {
   if (m_picture.Bitmap()->Empty()) return;
@@ -22,12 +124,23 @@ void TImage::paintEvent(QPaintEvent*) {
 TImageList::TImageList(QObject* Owner) : QObject(Owner) {}
 
 void TImageList::SetSize(int Width, int Height) {
+  if (!m_pictures.empty() || Width <= 0 || Height <= 0) return;
   m_width = Width;
   m_height = Height;
 }
 
 void TImageList::Add(const QImage& Picture) {
-  m_pictures.push_back(Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  QImage cell(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+  cell.fill(Qt::transparent);
+  const QImage source = Picture.convertToFormat(QImage::Format_ARGB32);
+  // A pixel either paints fully or not at all: the mask has one bit.
+  for (int y = 0; y < std::min(m_height, source.height()); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
+    for (int x = 0; x < std::min(m_width, source.width()); ++x)
+      to[x] = qAlpha(from[x]) == 255 ? from[x] : 0;
+  }
+  m_pictures.push_back(cell);
 }
 
 QImage TImageList::Picture(int Index) const {
@@ -35,7 +148,24 @@ QImage TImageList::Picture(int Index) const {
   return m_pictures[size_t(Index)];
 }
 
+QImage TImageList::Mask(int Index) const {
+  if (Index < 0 || Index >= Count()) return {};
+  const QImage& picture = m_pictures[size_t(Index)];
+  QImage mask(picture.size(), QImage::Format_Mono);
+  mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) mask.setPixel(x, y, qAlpha(picture.pixel(x, y)) ? 1 : 0);
+  return mask;
+}
+
 void TImageList::Draw(QPainter& Painter, int X, int Y, int Index) const {
   if (Index < 0 || Index >= Count()) return;
   Painter.drawImage(X, Y, m_pictures[size_t(Index)]);
+}
+
+TIcon IconFromBitmaps(std::initializer_list<TBitmap> Images) {
+  TIcon icon;
+  for (const TBitmap& image : Images)
+    if (!image.Empty()) icon.addPixmap(QPixmap::fromImage(image.Image()));
+  return icon;
 }

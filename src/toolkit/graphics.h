@@ -4,44 +4,78 @@
 
 #include "toolkit/classes.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QPainter;
 
+using TIcon = QIcon;
+
+// The colour formats a bitmap can be stored in.
+enum TPixelFormat { pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
+
 class TBitmap {
  public:
   TBitmap() = default;
-  explicit TBitmap(QImage Image) : m_image(std::move(Image)) {}
+  // Takes the image's own format: a palette image of up to 2, 16 or 256 opaque
+  // entries is a 1, 4 or 8 bpp bitmap, anything else true colour.
+  explicit TBitmap(QImage Image);
+  // A picture compiled into the program as XPM text. The XPM colour table is the
+  // palette, in its order; a "None" colour makes those pixels transparent. Malformed
+  // text gives an empty bitmap.
+  static TBitmap FromXpm(const char* const* Xpm);
 
   bool Empty() const { return m_image.isNull(); }
   int Width() const { return m_image.width(); }
   int Height() const { return m_image.height(); }
+
+  TPixelFormat PixelFormat() const { return m_format; }
+  // Converting to true colour keeps every pixel; to a palette format the image keeps
+  // its palette if it fits, otherwise the colours are reduced.
+  void SetPixelFormat(TPixelFormat Value);
   // Bits per pixel of the stored colour format: 4 for a 16-colour palette, 24 for true colour.
-  int BitsPerPixel() const { return m_bitsPerPixel; }
-  void SetBitsPerPixel(int Value) { m_bitsPerPixel = Value; }
+  int BitsPerPixel() const;
+  void SetBitsPerPixel(int Value);
+  // The opaque palette entries in order; empty for a true-colour bitmap.
+  std::vector<TColor> Palette() const;
+  // True when some pixels are transparent, i.e. the bitmap carries a mask.
+  bool HasMask() const { return m_image.hasAlphaChannel(); }
+  TColor Pixel(int X, int Y) const { return m_image.pixelColor(X, Y); }
+
   const QImage& Image() const { return m_image; }
 
   // Copies Source's picture, or empties this bitmap when Source is null.
   void Assign(const TBitmap* Source);
 
+  friend bool operator==(const TBitmap& A, const TBitmap& B) {
+    return A.m_format == B.m_format && A.m_image == B.m_image;
+  }
+
  private:
   QImage m_image;
-  int m_bitsPerPixel = 24;
+  TPixelFormat m_format = pf24bit;
 };
 
 class TPicture {
  public:
   TBitmap* Bitmap() { return &m_bitmap; }
   const TBitmap* Bitmap() const { return &m_bitmap; }
+  // Replaces the picture; a control showing it repaints.
+  void SetBitmap(const TBitmap& Value);
+
+  std::function<void()> OnChange;
 
  private:
   TBitmap m_bitmap;
 };
 
+// A picture control: shows its picture at its top left corner, on its parent's surface.
 class TImage : public QWidget, public TControl {
   Q_OBJECT
  public:
@@ -63,11 +97,17 @@ class TImageList : public QObject {
   int Count() const { return int(m_pictures.size()); }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  // Sets the cell size; only an empty list takes a new size.
   void SetSize(int Width, int Height);
-  // Adds a picture; its transparent pixels are the mask.
+  // Adds a picture; its transparent pixels are the mask, and only fully opaque pixels
+  // paint. A picture of another size is cut or padded to the cell size at its top left.
   void Add(const QImage& Picture);
-  // The picture at Index with its mask applied, as drawn.
+  void Add(const TBitmap& Picture) { Add(Picture.Image()); }
+  // The picture at Index with its mask applied, as drawn: masked-out pixels are
+  // transparent black. An index outside the list gives a null image.
   QImage Picture(int Index) const;
+  // The 1-bit mask of picture Index: pixel value 1 where the picture paints.
+  QImage Mask(int Index) const;
   // Draws picture Index with its top left corner at (X, Y); an index outside the list draws nothing.
   void Draw(QPainter& Painter, int X, int Y, int Index) const;
 
@@ -76,3 +116,6 @@ class TImageList : public QObject {
   int m_height = 16;
   std::vector<QImage> m_pictures;
 };
+
+// An icon made of several images of different sizes, each with its own mask.
+TIcon IconFromBitmaps(std::initializer_list<TBitmap> Images);
