@@ -11,7 +11,7 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-  setObjectName(QStringLiteral("Form1"));
+  SetName("Form1");
   SetCaption("Form1");
   SetClientSize(632, 424);
   SetPosition(poScreenCenter);

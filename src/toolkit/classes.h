@@ -52,6 +52,10 @@ class TControl {
 
   QWidget* Widget() const;
 
+  // The component's name, by which tests and screen readers find it.
+  String Name() const { return Widget()->objectName(); }
+  void SetName(const String& Value) { Widget()->setObjectName(Value); }
+
   int Left() const;
   int Top() const;
   int Width() const;
