@@ -34,15 +34,26 @@ TLabel::TLabel(QWidget* Parent) : QLabel(Parent) {
 
 void TLabel::SetCaption(const String& Value) {
   setText(Value);
-  if (m_autoSize) adjustSize();
+  if (m_autoSize)
+    adjustSize();
+  else
+    FitCaption();
 }
 
 void TLabel::SetAutoSize(bool Value) {
   m_autoSize = Value;
-  if (m_autoSize)
+  if (m_autoSize) {
     adjustSize();
-  else if (m_storedSize.isValid())
-    resize(m_storedSize);
+    return;
+  }
+  if (m_storedSize.isValid()) resize(m_storedSize);
+  FitCaption();
+}
+
+void TLabel::FitCaption() {
+  // A fixed label still never cuts its caption: where the user's font is wider than
+  // the one the size was chosen for, it widens to the right.
+  if (const int needed = sizeHint().width(); needed > width()) resize(needed, height());
 }
 
 void TLabel::SetLayout(TTextLayout Value) {
@@ -99,7 +110,10 @@ TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent) {
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   SetStyle(csDropDown);
-  connect(this, &QComboBox::activated, this, [this] { Fire(OnChange, this); });
+  connect(this, &QComboBox::activated, this, [this] {
+    ShowTextStart();
+    Fire(OnChange, this);
+  });
 }
 
 void TComboBox::SetStyle(TComboBoxStyle Value) {
@@ -120,11 +134,13 @@ void TComboBox::EditingFinished() {
   const int index = findText(currentText(), Qt::MatchFixedString);
   if (index < 0) {
     setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
+    ShowTextStart();
     return;
   }
   const bool changed = index != currentIndex();
   setCurrentIndex(index);
   setEditText(itemText(index));
+  ShowTextStart();
   if (changed) Fire(OnChange, this);
 }
 
@@ -144,6 +160,12 @@ int TComboBox::ItemIndex() const {
 void TComboBox::SetItemIndex(int Value) {
   setCurrentIndex(Value >= 0 && Value < count() ? Value : -1);
   if (isEditable() && Value < 0) clearEditText();
+  ShowTextStart();
+}
+
+void TComboBox::ShowTextStart() {
+  // A text wider than the field shows its beginning, not its end.
+  if (QLineEdit* edit = lineEdit(); edit && !edit->hasFocus()) edit->setCursorPosition(0);
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {

@@ -46,6 +46,7 @@ class TLabel : public QLabel, public TControl {
   void Assign(const TProps& Props) override;
 
  private:
+  void FitCaption();
   bool m_autoSize = true;
   QSize m_storedSize;
   TTextLayout m_layout = tlTop;
@@ -113,6 +114,7 @@ class TComboBox : public QComboBox, public TControl {
 
  private:
   void EditingFinished();
+  void ShowTextStart();
 
   TComboBoxStyle m_style = csDropDown;
   QLineEdit* m_watchedEdit = nullptr;
