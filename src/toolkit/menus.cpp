@@ -12,8 +12,10 @@ TMenuItem::TMenuItem(TPopupMenu* Menu) : QAction(Menu) {
 }
 
 void TMenuItem::SetCaption(const String& Value) {
-  setSeparator(Value == QLatin1String("-"));
-  setText(Value);
+  const bool separator = Value == QLatin1String("-");
+  setSeparator(separator);
+  // A separator with a text would be drawn as a titled section.
+  setText(separator ? String() : Value);
 }
 
 void TMenuItem::SetHint(const String& Value) {

@@ -15,7 +15,7 @@ class TMenuItem : public QAction {
  public:
   explicit TMenuItem(TPopupMenu* Menu);
 
-  String Caption() const { return text(); }
+  String Caption() const { return isSeparator() ? QStringLiteral("-") : text(); }
   void SetCaption(const String& Value);
   const String& Hint() const { return m_hint; }
   void SetHint(const String& Value);

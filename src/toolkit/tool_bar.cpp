@@ -685,7 +685,8 @@ void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) {
     m_tracking = button;
     m_next = nullptr;
     button->SetMenuOpen(true);
-    menu->setTitle(StripAccelerator(button->Caption()));
+    // A screen reader names the menu after the button that dropped it.
+    menu->setAccessibleName(StripAccelerator(button->Caption()));
     menu->installEventFilter(this);
     if (ByKeyboard) QTimer::singleShot(0, menu, [m = menu.data()] { firstItemActive(m); });
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));

@@ -1,0 +1,335 @@
+// The browser-style menu bar: its six buttons with their access keys and status texts,
+// the menus they drop with the mouse or Alt and a Cyrillic key, the moves between open
+// menus, the items' status texts in panel 0, and "Закрыть" ending the program.
+
+#include "main_form.h"
+#include "test_main.h"
+#include "toolkit/cool_bar.h"
+#include "toolkit/menus.h"
+#include "toolkit/page_control.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
+#include "ui.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString panel0() { return Form1->StatusBar1->Panels()[0]->Text(); }
+QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// Menus run their own event loop inside the press or key that opens them: Step runs once
+// a menu is open, queued before that press.
+void whenMenuOpen(std::function<void(QMenu*)> Step) {
+  QTimer::singleShot(0, qApp, [Step] {
+    QTest::qWaitFor([] { return openMenu() && openMenu()->isVisible(); }, 2000);
+    Step(openMenu());
+  });
+}
+
+// Points at an item of the open menu and waits until it is highlighted and the idle-time
+// hint feed has run.
+void highlight(QMenu* Menu, QAction* Item) {
+  QTest::mouseMove(Menu, Menu->actionGeometry(Item).center());
+  QTest::qWaitFor([&] { return Menu->activeAction() == Item || Item->isSeparator(); }, 1000);
+  ui::Idle(40);
+}
+
+// The window with the open menu drawn where it stands on the screen.
+void screenshotWithMenu(QMenu* Menu, const QString& Name) {
+  QPixmap canvas = Form1->grab();
+  QPainter p(&canvas);
+  p.drawPixmap(Menu->pos() - Form1->mapToGlobal(QPoint(0, 0)), Menu->grab());
+  p.end();
+  const QString dir = qEnvironmentVariable("BARDEMO_SCREENSHOTS", QStringLiteral("screenshots"));
+  QDir().mkpath(dir);
+  canvas.save(dir + QLatin1Char('/') + Name + QStringLiteral(".png"));
+}
+
+TToolButton* menuButton(int i) { return Form1->ToolBar1->Buttons(i); }
+
+}  // namespace
+
+class MenuToolBarTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTimer> m_safety;
+
+ private slots:
+  void init() {
+    ui::OpenForm();
+    // A broken test must not hang on an open menu.
+    m_safety = std::make_unique<QTimer>();
+    m_safety->setSingleShot(true);
+    connect(m_safety.get(), &QTimer::timeout, [] {
+      while (QWidget* w = QApplication::activePopupWidget()) w->close();
+    });
+    m_safety->start(8000);
+  }
+  void cleanup() {
+    m_safety.reset();
+    ui::CloseForm();
+  }
+
+  void buttonsAsStored() {
+    TToolBar* bar = Form1->ToolBar1;
+    QCOMPARE(bar->ButtonCount(), 6);
+    const char* captions[] = {"&Файл", "&Правка", "&Вид", "Пере&ход", "&Избранное", "&Справка"};
+    const int keys[] = {0x0424, 0x041f, 0x0412, 0x0425, 0x0418, 0x0421};
+    TPopupMenu* menus[] = {Form1->PopupMenu1, Form1->PopupMenu2, Form1->PopupMenu3,
+                           Form1->PopupMenu4, Form1->PopupMenu5, Form1->PopupMenu6};
+    for (int i = 0; i < 6; ++i) {
+      TToolButton* b = menuButton(i);
+      QCOMPARE(b->objectName(), QString("ToolButton%1").arg(101 + i));
+      QCOMPARE(b->Caption(), QString::fromUtf8(captions[i]));
+      QCOMPARE(b->shortcut(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(keys[i]))));
+      QCOMPARE(b->DropdownMenu(), menus[i]);
+      QCOMPARE(b->Style(), tbsButton);
+      // As wide as the caption needs, one after the other, all in one row.
+      QVERIFY(b->width() > b->fontMetrics().horizontalAdvance(StripAccelerator(b->Caption())));
+      if (i > 0) QCOMPARE(b->x(), menuButton(i - 1)->geometry().right() + 1);
+      QCOMPARE(b->y(), menuButton(0)->y());
+    }
+    QCOMPARE(bar->height(), 23);
+    QCOMPARE(menuButton(0)->height(), 19);
+    QVERIFY(bar->Flat() && bar->List() && bar->ShowCaptions() && bar->Transparent() && !bar->Wrapable());
+    ui::Screenshot(Form1->CoolBar1, "tool_bars_at_start");
+  }
+
+  void restingOnAButtonShowsNoTooltipAndItsStatusText_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Файл") << 0 << "Команды работы с выделенными элементами";
+    QTest::newRow("Правка") << 1 << "Команды для редактирования";
+    QTest::newRow("Вид") << 2 << "Команды для управления отображением";
+    QTest::newRow("Переход") << 3 << "Команды для просмотра различных страниц";
+    QTest::newRow("Избранное") << 4 << "Отображение содержимого папки \"Избранное\"";
+    QTest::newRow("Справка") << 5 << "Ссылки на разделы справки";
+  }
+  void restingOnAButtonShowsNoTooltipAndItsStatusText() {
+    QFETCH(int, button);
+    QFETCH(QString, status);
+    ui::PointAt(menuButton(button));
+    QCOMPARE(panel0(), status);
+    ui::Idle(1000);
+    QVERIFY(!QToolTip::isVisible());
+  }
+
+  void menusHoldTheirItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("separators");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("PopupMenu1") << "PopupMenu1" << 15 << QList<int>{4, 7, 10, 12} << "Закрыть";
+    QTest::newRow("PopupMenu2") << "PopupMenu2" << 9 << QList<int>{3, 5, 7} << "Найти на этой странице";
+    QTest::newRow("PopupMenu3") << "PopupMenu3" << 13 << QList<int>{3, 5, 8, 11} << "Свойства обозревателя...";
+    QTest::newRow("PopupMenu4") << "PopupMenu4" << 12 << QList<int>{3, 7} << "Адресная книга";
+    QTest::newRow("PopupMenu5") << "PopupMenu5" << 6 << QList<int>{2, 5} << "-";
+    QTest::newRow("PopupMenu6") << "PopupMenu6" << 5 << QList<int>{} << "Microsoft на Web";
+    QTest::newRow("PopupMenu7") << "PopupMenu7" << 1 << QList<int>{} << "about:blank";
+  }
+  void menusHoldTheirItems() {
+    QFETCH(QString, menu);
+    QFETCH(int, count);
+    QFETCH(QList<int>, separators);
+    QFETCH(QString, last);
+    auto* m = Form1->findChild<TPopupMenu*>(menu);
+    QVERIFY(m);
+    QCOMPARE(m->Count(), count);
+    for (int i = 0; i < count; ++i) {
+      QCOMPARE(m->Items(i)->isSeparator(), separators.contains(i));
+      if (m->Items(i)->isSeparator()) QCOMPARE(m->Items(i)->Hint(), QString());
+    }
+    QCOMPARE(m->Items(count - 1)->Caption(), last);
+  }
+
+  void highlightedItemFeedsPanel0() {
+    QStringList seen;
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      for (TMenuItem* item : {Form1->N1, Form1->N9, Form1->N5, Form1->N12, Form1->N11, Form1->N13}) {
+        highlight(m, item);
+        seen << panel0();
+      }
+      screenshotWithMenu(m, "menu_open_item_highlighted");
+      QTest::keyClick(m, Qt::Key_Escape);
+    });
+    QTest::mousePress(menuButton(0), Qt::LeftButton);
+    QCOMPARE(seen, QStringList({"Открытие нового окна", "", "", "Отображение страниц Web без их загрузки", "",
+                                "Закрытие окна"}));
+    QVERIFY(!openMenu());
+    QVERIFY(Form1->isVisible());
+  }
+
+  void altAndAccessKeyDropsTheMenuBelowItsButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Alt+Ф") << 0 << 0x0444 << "Открытие нового окна";
+    QTest::newRow("Alt+П") << 1 << 0x043f << "";
+    QTest::newRow("Alt+В") << 2 << 0x0432 << "";
+    QTest::newRow("Alt+Х") << 3 << 0x0445 << "";
+    QTest::newRow("Alt+И") << 4 << 0x0438 << "";
+    QTest::newRow("Alt+С") << 5 << 0x0441 << "";
+  }
+  void altAndAccessKeyDropsTheMenuBelowItsButton() {
+    QFETCH(int, button);
+    QFETCH(int, key);
+    QFETCH(QString, first);
+    QMenu* seen = nullptr;
+    QPoint at;
+    QString status = "unset";
+    whenMenuOpen([&](QMenu* m) {
+      seen = m;
+      if (!m) return;
+      at = m->pos();
+      QTest::qWaitFor([m] { return m->activeAction() != nullptr; }, 1000);
+      ui::Idle(40);
+      status = panel0();
+      QTest::keyClick(m, Qt::Key_Escape);
+    });
+    // The key event a Russian layout gives: the upper-case letter as key, the typed one as text.
+    const QChar typed(key);
+    QTest::sendKeyEvent(QTest::Click, Form1, Qt::Key(typed.toUpper().unicode()), QString(typed), Qt::AltModifier);
+    QCOMPARE(seen, menuButton(button)->DropdownMenu());
+    QCOMPARE(at, menuButton(button)->mapToGlobal(QPoint(0, menuButton(button)->height())));
+    // The first item is highlighted, as a keyboard user expects; its status text shows.
+    QCOMPARE(status, first);
+  }
+
+  void leftRightAndPointingMoveBetweenMenus() {
+    QStringList trail;
+    QStringList openButtons;
+    std::function<void(QMenu*)> step;
+    int n = 0;
+    step = [&](QMenu* m) {
+      if (!m) return;
+      trail << m->objectName();
+      for (int i = 0; i < 6; ++i)
+        if (menuButton(i)->MenuOpen()) openButtons << menuButton(i)->objectName();
+      switch (n++) {
+        case 0: QTest::keyClick(m, Qt::Key_Right); break;
+        case 1: QTest::keyClick(m, Qt::Key_Left); break;
+        case 2: QTest::keyClick(m, Qt::Key_Left); break;
+        case 3: {
+          TToolButton* view = menuButton(2);
+          QTest::mouseMove(m, m->mapFromGlobal(view->mapToGlobal(view->rect().center())));
+          break;
+        }
+        case 4:
+          // Up and Down work inside the menu as always.
+          QTest::keyClick(m, Qt::Key_Down);
+          QTest::keyClick(m, Qt::Key_Down);
+          trail << (m->activeAction() ? m->activeAction()->text() : QString());
+          QTest::keyClick(m, Qt::Key_Escape);
+          return;
+      }
+      whenMenuOpen(step);
+    };
+    whenMenuOpen(step);
+    QTest::mousePress(menuButton(0), Qt::LeftButton);
+    QCOMPARE(trail, QStringList({"PopupMenu1", "PopupMenu2", "PopupMenu1", "PopupMenu6", "PopupMenu3",
+                                 "Строка состояния"}));
+    QCOMPARE(openButtons,
+             QStringList({"ToolButton101", "ToolButton102", "ToolButton101", "ToolButton106", "ToolButton103"}));
+    QVERIFY(!openMenu());
+    for (int i = 0; i < 6; ++i) QVERIFY(!menuButton(i)->MenuOpen());
+  }
+
+  void clickElsewhereClosesTheMenu() {
+    bool closed = false;
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      QTest::mouseClick(m, Qt::LeftButton, {}, m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(300, 200))));
+      closed = !m->isVisible();
+    });
+    QTest::mousePress(menuButton(1), Qt::LeftButton);
+    QVERIFY(closed);
+    QVERIFY(!openMenu());
+    QVERIFY(Form1->isVisible());
+  }
+
+  void otherItemsChangeNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("about:blank") << "aboutblank1";
+    QTest::newRow("Отправить") << "N9";
+    QTest::newRow("Свойства") << "N10";
+  }
+  void otherItemsChangeNothing() {
+    QFETCH(QString, item);
+    Form1->Edit1->SetText("typed");
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      QAction* a = Form1->findChild<QAction*>(item);
+      highlight(m, a);
+      QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    });
+    QTest::mousePress(menuButton(0), Qt::LeftButton);
+    QVERIFY(!openMenu());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->Edit1->Text(), QString("typed"));
+    QCOMPARE(Form1->StatusBar1->Panels()[1]->Text(), QString("typed"));
+  }
+
+  void closeEndsTheProgram_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("the menu bar") << "ToolButton101";
+    QTest::newRow("the demo bar's arrow") << "ToolButton1";
+  }
+  void closeEndsTheProgram() {
+    QFETCH(QString, from);
+    auto* button = Form1->findChild<TToolButton*>(from);
+    const QPoint at = button->Style() == tbsDropDown ? button->ArrowRect().center() : button->rect().center();
+    // The press comes from the loop that exec runs, and the menu's step after it.
+    QTimer::singleShot(0, qApp, [button, at] { QTest::mousePress(button, Qt::LeftButton, {}, at); });
+    whenMenuOpen([](QMenu* m) {
+      if (!m) return;
+      highlight(m, Form1->N13);
+      QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Form1->N13).center());
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    guard.start(6000);
+    // The program's message loop ends, with exit code 0, and the window is gone.
+    const int code = QApplication::exec();
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(code, 0);
+  }
+
+  void screenReaderReadsTheMenuBar() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->ToolBar1);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->text(QAccessible::Name), QString("ToolBar1"));
+    QCOMPARE(bar->childCount(), 6);
+    QAccessibleInterface* file = bar->child(0);
+    QCOMPARE(file->role(), QAccessible::ButtonMenu);
+    QCOMPARE(file->text(QAccessible::Name), QString("Файл"));
+    QCOMPARE(file->text(QAccessible::Description), QString("Команды работы с выделенными элементами"));
+    QCOMPARE(file->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    // The menus with their items, named by the button that dropped them.
+    QString title, firstItem;
+    // The action opens the menu from the event loop, so that the reader's call returns.
+    file->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+      title = menu->text(QAccessible::Name);
+      firstItem = menu->child(0)->text(QAccessible::Name);
+      m->close();
+    });
+    QTRY_COMPARE(title, QString("Файл"));
+    QCOMPARE(firstItem, QString("Создать"));
+  }
+};
+
+BARDEMO_TEST_MAIN(MenuToolBarTest)
+#include "menu_tool_bar.moc"
