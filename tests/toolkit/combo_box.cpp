@@ -1,0 +1,108 @@
+// The combo box: code selects silently; the user's choices raise OnChange; typed text
+// chooses an item only when it names one, and otherwise the last choice comes back.
+
+#include "editors.h"
+#include "test_main.h"
+#include "toolkit/forms.h"
+#include "toolkit/std_ctrls.h"
+
+#include <QLineEdit>
+
+namespace {
+
+struct Fixture {
+  TForm form;
+  TComboBox* combo;
+  TCheckBox* other;
+  QList<int> chosen;
+  explicit Fixture(TComboBoxStyle style = csDropDown) {
+    form.resize(200, 100);
+    combo = Create<TComboBox>(&form, "Combo", {.Left = 10, .Top = 10, .Width = 97, .Height = 21});
+    combo->SetStyle(style);
+    combo->SetItems({"tsNone", "tsAuto", "tsManual"});
+    combo->OnChange = [this](TObject*) { chosen << combo->ItemIndex(); };
+    other = Create<TCheckBox>(&form, "Other", {.Left = 10, .Top = 50, .Width = 80, .Height = 17});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    combo->SetItemIndex(1);
+  }
+};
+
+}  // namespace
+
+class ComboBoxTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void codeSelectsSilently() {
+    Fixture f;
+    f.combo->SetItemIndex(2);
+    f.combo->SetItemIndex(-1);
+    QCOMPARE(f.combo->Text(), QString());
+    f.combo->SetItemIndex(7);
+    QCOMPARE(f.combo->ItemIndex(), -1);
+    QVERIFY(f.chosen.isEmpty());
+  }
+
+  void pickAndKeysAreChoices() {
+    Fixture f;
+    ui::Pick(f.combo, 2);
+    f.combo->setFocus();
+    QTest::keyClick(f.combo, Qt::Key_Up);
+    QCOMPARE(f.chosen, QList<int>({2, 1}));
+    Fixture list(csDropDownList);
+    list.combo->setFocus();
+    QTest::keyClick(list.combo, Qt::Key_Down);
+    QCOMPARE(list.chosen, QList<int>({2}));
+  }
+
+  void typedText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::newRow("an item") << "tsManual" << "tsManual" << QList<int>({2});
+    QTest::newRow("other case") << "TSNONE" << "tsNone" << QList<int>({0});
+    QTest::newRow("no item") << "tsDotted" << "tsAuto" << QList<int>();
+    QTest::newRow("blank") << "" << "tsAuto" << QList<int>();
+    QTest::newRow("spaces") << "  " << "tsAuto" << QList<int>();
+  }
+  void typedText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, chosen);
+    Fixture f;
+    ui::Type(f.combo, typed);
+    QCOMPARE(f.combo->Text(), shown);
+    QCOMPARE(f.chosen, chosen);
+    QCOMPARE(f.combo->ItemCount(), 3);
+  }
+
+  void leavingTheFieldDecidesToo() {
+    Fixture f;
+    f.combo->setFocus();
+    f.combo->lineEdit()->selectAll();
+    QTest::keyClicks(f.combo->lineEdit(), "tsNo");
+    f.combo->lineEdit()->setText("tsNo");  // the partial text, without completion
+    QCOMPARE(f.combo->ItemIndex(), -1);
+    f.other->setFocus();
+    QCOMPARE(f.combo->Text(), QString("tsAuto"));
+    QVERIFY(f.chosen.isEmpty());
+
+    f.combo->setFocus();
+    f.combo->lineEdit()->setText("tsNone");
+    QCOMPARE(f.combo->ItemIndex(), 0);
+    f.other->setFocus();
+    QCOMPARE(f.chosen, QList<int>({0}));
+  }
+
+  void noChoiceYetLeavesTheFieldEmpty() {
+    Fixture f;
+    f.combo->SetItemIndex(-1);
+    ui::Type(f.combo, "nothing");
+    QCOMPARE(f.combo->Text(), QString());
+    QCOMPARE(f.combo->ItemIndex(), -1);
+    QVERIFY(f.chosen.isEmpty());
+  }
+};
+
+BARDEMO_TEST_MAIN(ComboBoxTest)
+#include "combo_box.moc"
