@@ -95,8 +95,6 @@ void notifyReorder(TCoolBar* bar) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------
-
 TCoolBand::TCoolBand(TCoolBar* Bar) : QWidget(Bar), m_bar(Bar) {
   setMouseTracking(true);
   hide();
@@ -406,8 +404,6 @@ bool TCoolBand::eventFilter(QObject* Watched, QEvent* Event) {
   return false;
 }
 
-// ---------------------------------------------------------------------------------
-
 TCoolBand* TCoolBands::Items(int Index) const {
   if (Index < 0 || Index >= Count()) throw std::out_of_range("Band index out of range: " + std::to_string(Index));
   return m_items[size_t(Index)];
@@ -425,8 +421,6 @@ int TCoolBands::IndexOf(const TCoolBand* Band) const {
   const auto it = std::find(m_items.begin(), m_items.end(), Band);
   return it == m_items.end() ? -1 : int(it - m_items.begin());
 }
-
-// ---------------------------------------------------------------------------------
 
 TCoolBar::TCoolBar(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(coolBarFactory), true);
@@ -667,15 +661,17 @@ void TCoolBar::MoveToRow(TCoolBand* Band, int Target, int Along) {
   } else {
     Row& row = rows[size_t(Target)];
     const std::vector<int> lengths = RowLengths(row);
-    // The band goes in where the pointer is, taking the room of the band it lands on.
+    // The band goes in after the band under the pointer, taking the room right of
+    // the pointer; over that band's header it goes in before it.
     size_t at = 0;
     int start = 0;
-    while (at < row.size() && start + lengths[at] / 2 < Along) start += lengths[at++];
+    while (at < row.size() && start + row[at]->HeaderLength() <= Along) start += lengths[at++];
     std::vector<int> newLengths = lengths;
     if (at > 0) {
       const size_t prev = at - 1;
       const int prevStart = start - lengths[prev];
-      const int keep = std::clamp(bandStart - prevStart, row[prev]->MinLength(), lengths[prev]);
+      const int least = row[prev]->MinLength();
+      const int keep = std::clamp(bandStart - prevStart, least, std::max(least, lengths[prev]));
       newLengths[prev] = keep;
       Band->m_width = std::max(Band->MinLength(), lengths[prev] - keep);
     } else {

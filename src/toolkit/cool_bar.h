@@ -25,7 +25,7 @@ class TCoolBand : public QWidget {
   // The band's place in the bar's Bands, which is the order the user sees.
   int Index() const;
 
-  TControl* Control() const { return m_control; }
+  TControl* Control() const { return m_controlWidget ? m_control : nullptr; }
   // Moves the control into the band; the band then places and sizes it.
   void SetControl(TControl* Value);
   bool Break() const { return m_break; }

@@ -65,6 +65,153 @@ class CoolBarTest : public QObject {
     QCOMPARE(Form1->Panel1->y(), 86);
     ui::Screenshot(bar, "coolbar-start");
   }
+
+  // Band 2 with the address edit dragged up by its grip into the first row, dropped
+  // at x 200: the first row then holds the menu tool bar and the edit, side by side.
+  void dragMovesABandIntoAnotherRow() {
+    TCoolBar* bar = Form1->CoolBar1;
+    drag(band(2), {{6, 65}, {6, 50}, {60, 40}, {120, 30}, {200, 12}});
+    QCOMPARE(order(), QStringList({"ToolBar1", "Edit1", "|", "ToolBar2"}));
+    QCOMPARE(bar->RowCount(), 2);
+    // The edit's band starts where it was dropped, and the menu tool bar gives it the room.
+    QCOMPARE(band(1)->geometry(), QRect(194, 0, 632 - 194, 27));
+    QCOMPARE(band(0)->geometry(), QRect(0, 0, 194, 27));
+    QVERIFY(band(1)->geometry().contains(Form1->Edit1->geometry().translated(band(1)->pos())));
+    QCOMPARE(Form1->Edit1->parentWidget(), band(1));
+    // The window follows the lower bar.
+    QCOMPARE(bar->height(), 27 + 30);
+    QCOMPARE(Form1->Bevel1->y(), 57);
+    QCOMPARE(Form1->Panel1->geometry(), QRect(0, 61, 632, 424 - 19 - 61));
+    ui::Screenshot(bar, "coolbar-band2-in-row0");
+
+    // Dragged below the bar it makes a new last row.
+    drag(band(1), {{200, 40}, {200, 70}});
+    QCOMPARE(order(), QStringList({"ToolBar1", "|", "ToolBar2", "|", "Edit1"}));
+    QCOMPARE(bar->height(), 82);
+    QCOMPARE(Form1->Panel1->y(), 86);
+    // And above it, a new first row.
+    drag(band(2), {{6, 50}, {6, 20}, {6, -5}});
+    QCOMPARE(order(), QStringList({"Edit1", "|", "ToolBar1", "|", "ToolBar2"}));
+    QCOMPARE(band(0)->Text(), QString("Статусная строка"));
+    QCOMPARE(Form1->Edit1->mapTo(bar, QPoint(0, 0)).y(), 2);
+  }
+
+  void dragAlongARowResizesTheBandAndItsNeighbour() {
+    drag(band(2), {{6, 50}, {6, 30}, {300, 12}});
+    QCOMPARE(order(), QStringList({"ToolBar1", "Edit1", "|", "ToolBar2"}));
+    QCOMPARE(band(1)->x(), 294);
+    // To the left: the edit's band grows, the tool bar's shrinks; the row stays full.
+    drag(band(1), {{250, 12}, {150, 12}, {100, 14}});
+    QCOMPARE(band(0)->width(), 94);
+    QCOMPARE(band(1)->geometry(), QRect(94, 0, 632 - 94, 27));
+    QCOMPARE(band(0)->Width(), 94);
+    QCOMPARE(Form1->ToolBar1->width(), 94 - 15 - 4);
+    // However far it goes, each band keeps its grip and some room for its control.
+    drag(band(1), {{-400, 12}});
+    QCOMPARE(band(0)->width(), 15 + 24 + 4);
+    drag(band(1), {{5000, 12}});
+    QCOMPARE(band(1)->x() + band(1)->width(), 632);
+    QVERIFY(Form1->Edit1->width() >= 24);
+    // The first band of a row starts where the row starts.
+    drag(band(0), {{300, 12}});
+    QCOMPARE(band(0)->x(), 0);
+  }
+
+  void fixedSizeStopsResizingOnly() {
+    drag(band(2), {{6, 50}, {6, 30}, {300, 12}});
+    band(1)->SetFixedSize(true);
+    drag(band(1), {{150, 12}});
+    QCOMPARE(band(1)->x(), 294);
+    // It still moves to another row.
+    drag(band(1), {{300, 40}, {300, 70}});
+    QCOMPARE(order(), QStringList({"ToolBar1", "|", "ToolBar2", "|", "Edit1"}));
+  }
+
+  void fixedOrderStopsMovingOnly() {
+    drag(band(2), {{6, 50}, {6, 30}, {300, 12}});
+    Form1->CoolBar1->SetFixedOrder(true);
+    for (int i = 0; i < 3; ++i) {
+      drag(band(i), {{100, -20}, {100, 40}, {100, 90}, {100, 200}});
+      QCOMPARE(order(), QStringList({"ToolBar1", "Edit1", "|", "ToolBar2"}));
+    }
+    // Resizing along the row still works.
+    drag(band(1), {{200, 12}});
+    QCOMPARE(band(1)->x(), 194);
+  }
+
+  // Wild drags of every band: each band and its control stay in the bar.
+  void noDragLosesABand() {
+    TCoolBar* bar = Form1->CoolBar1;
+    const QList<QPoint> wild = {{-3000, -3000}, {3000, 40}, {10, 3000}, {316, 41}, {-1, 0}, {631, 81},
+                                {200, -1}, {5, 28}, {630, 56}, {0, 200}, {400, 10}, {100, 60}};
+    for (int round = 0; round < 4; ++round)
+      for (int i = 0; i < 3; ++i) {
+        QList<QPoint> path;
+        for (int k = 0; k < wild.size(); ++k) path << wild[(k * (round + 3) + i) % wild.size()];
+        drag(band(i), path);
+        QCOMPARE(bar->Bands().Count(), 3);
+        QSet<QString> controls;
+        int area = 0;
+        for (int b = 0; b < 3; ++b) {
+          QWidget* control = band(b)->Control()->Widget();
+          controls << control->objectName();
+          QCOMPARE(control->parentWidget(), band(b));
+          QVERIFY(band(b)->isVisible());
+          QVERIFY(bar->rect().contains(band(b)->geometry()));
+          QVERIFY(band(b)->rect().contains(control->geometry()));
+          QVERIFY(control->width() > 0);
+          area += band(b)->width() * band(b)->height();
+        }
+        QCOMPARE(controls, QSet<QString>({"ToolBar1", "ToolBar2", "Edit1"}));
+        // The bands tile the bar: no gaps, no overlaps.
+        QCOMPARE(area, bar->width() * bar->height());
+        QCOMPARE(Form1->Bevel1->y(), bar->height());
+      }
+  }
+
+  void editFeedsPanel1OnEveryKeystroke() {
+    TEdit* edit = Form1->Edit1;
+    QCOMPARE(panel1(), QString("about:blank"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(panel1(), QString());
+    const QString typed = "ya.ru";
+    for (int i = 0; i < typed.size(); ++i) {
+      QTest::keyClick(edit, typed[i].toLatin1());
+      QCOMPARE(panel1(), typed.left(i + 1));
+    }
+    // In single-text mode the text still goes to panel 1 and shows when the panels return.
+    Form1->StatusBar1->SetSimplePanel(true);
+    QTest::keyClick(edit, 'x');
+    QCOMPARE(panel1(), QString("ya.rux"));
+    Form1->StatusBar1->SetSimplePanel(false);
+    QCOMPARE(panel1(), QString("ya.rux"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(panel1(), QString("ya.ru"));
+  }
+
+  void screenReaderReadsTheBandsWithTheirControls() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->CoolBar1);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->text(QAccessible::Name), QString("CoolBar1"));
+    QCOMPARE(bar->childCount(), 3);
+    const QStringList names = {"Band 1", "Band 2", "Статусная строка"};
+    for (int i = 0; i < 3; ++i) {
+      QAccessibleInterface* b = bar->child(i);
+      QCOMPARE(b->role(), QAccessible::Grouping);
+      QCOMPARE(b->text(QAccessible::Name), names[i]);
+      QCOMPARE(b->parent()->object(), Form1->CoolBar1);
+      QCOMPARE(bar->indexOfChild(b), i);
+      QCOMPARE(b->childCount(), 1);
+      QCOMPARE(b->child(0)->object(), band(i)->Control()->Widget());
+    }
+    // After a move the reader follows the new order.
+    drag(band(2), {{6, 50}, {6, 30}, {6, -5}});
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QString("Статусная строка"));
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QString("Band 2"));
+  }
 };
 
 BARDEMO_TEST_MAIN(CoolBarTest)

@@ -1,0 +1,236 @@
+// The cool bar's own rules, on a small bar of three bands: pictures and background
+// under the bands, texts, orientation, auto-size and what bad input does.
+
+#include "test_main.h"
+#include "toolkit/cool_bar.h"
+#include "toolkit/forms.h"
+#include "toolkit/graphics.h"
+#include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
+#include "ui.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QImage solid(QColor c) {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(c);
+  return image;
+}
+
+// A picture of two colours in 8 x 8 checks, to see where a tiling starts.
+TBitmap checks(QColor a, QColor b) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) image.setPixelColor(x, y, ((x / 8 + y / 8) % 2) ? b : a);
+  return TBitmap(image);
+}
+
+// A window with a cool bar at the top and a panel filling the rest, as the program has.
+struct Fixture {
+  TForm form;
+  TCoolBar* bar;
+  TPanel* rest;
+  TToolBar* tools;
+  TButton* button;
+  TEdit* edit;
+  TImageList images;
+  Fixture() {
+    form.resize(400, 300);
+    bar = Create<TCoolBar>(&form, "Bar", {.Width = 400, .Height = 60});
+    bar->SetAutoSize(true);
+    rest = Create<TPanel>(&form, "Rest", {.Top = 60, .Width = 400, .Height = 240, .Align = alClient});
+    tools = Create<TToolBar>(bar, "Tools", {.Width = 300, .Height = 22});
+    button = Create<TButton>(bar, "Button", {.Width = 300, .Height = 24});
+    edit = Create<TEdit>(bar, "Edit", {.Width = 300, .Height = 21, .Text = "text"});
+    TControl* controls[] = {tools, button, edit};
+    const char* texts[] = {"", "", "Address"};
+    const int heights[] = {22, 24, 21};
+    for (int i = 0; i < 3; ++i) {
+      TCoolBand* band = bar->Bands().Add();
+      band->SetControl(controls[i]);
+      band->SetMinHeight(heights[i]);
+      band->SetImageIndex(i);
+      band->SetText(texts[i]);
+    }
+    for (QColor c : {Qt::red, Qt::green, Qt::blue}) images.Add(solid(c));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+  TCoolBand* band(int i) const { return bar->Bands()[i]; }
+  QImage picture() const { return bar->grab().toImage(); }
+  // The colour at a point of band i, in the band's coordinates.
+  QColor at(int i, QPoint p) const { return picture().pixelColor(band(i)->mapTo(bar, p)); }
+  // Drags band i by its grip through points in the bar's coordinates.
+  void drag(int i, const QList<QPoint>& path) const {
+    TCoolBand* b = band(i);
+    QTest::mousePress(b, Qt::LeftButton, {}, b->GripRect().center());
+    for (const QPoint& p : path) QTest::mouseMove(b, b->mapFrom(bar, p));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFrom(bar, path.back()));
+  }
+};
+
+}  // namespace
+
+class CoolBarToolkitTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void rowsAndAutoSize() {
+    Fixture f;
+    QCOMPARE(f.bar->RowCount(), 3);
+    QCOMPARE(f.bar->height(), (22 + 4) + (24 + 4) + (21 + 4));
+    QCOMPARE(f.rest->y(), f.bar->height());
+    // A band without Break joins the row before it: the bar gets lower, the panel follows.
+    f.band(1)->SetBreak(false);
+    QCOMPARE(f.bar->RowCount(), 2);
+    QCOMPARE(f.bar->height(), (24 + 4) + (21 + 4));
+    QCOMPARE(f.rest->y(), f.bar->height());
+    QCOMPARE(f.band(1)->y(), 0);
+    // The first band's Break changes nothing.
+    f.band(0)->SetBreak(false);
+    QCOMPARE(f.bar->RowCount(), 2);
+    // A control that grows by itself makes its row taller.
+    f.tools->SetHeight(40);
+    QCOMPARE(f.bar->height(), (40 + 4) + (21 + 4));
+    QCOMPARE(f.rest->y(), f.bar->height());
+  }
+
+  void imagesShowAtTheBandStartAndTravelWithTheirBands() {
+    Fixture f;
+    const QPoint picture(15 + 8, 12);
+    QCOMPARE(f.tools->x(), 15);
+    f.bar->SetImages(&f.images);
+    QCOMPARE(f.tools->x(), 15 + 16 + 4);
+    QCOMPARE(f.at(0, picture), QColor(Qt::red));
+    QCOMPARE(f.at(1, picture), QColor(Qt::green));
+    QCOMPARE(f.at(2, picture), QColor(Qt::blue));
+    // Band 2 moved to the top: its picture goes with it.
+    f.drag(2, {{5, 30}, {5, 5}, {5, -10}});
+    QCOMPARE(f.band(0)->Control(), static_cast<TControl*>(f.edit));
+    QCOMPARE(f.at(0, picture), QColor(Qt::blue));
+    QCOMPARE(f.at(1, picture), QColor(Qt::red));
+    // An index the list does not have shows nothing and takes no room.
+    f.band(1)->SetImageIndex(7);
+    QCOMPARE(f.tools->x(), 15);
+    f.bar->SetImages(nullptr);
+    QCOMPARE(f.edit->x(), f.band(0)->ControlRect().x());
+    QVERIFY(f.at(0, picture) != QColor(Qt::blue));
+    ui::Screenshot(f.bar, "toolkit-coolbar-moved");
+  }
+
+  void backgroundUnderTheBandsThatTakeIt() {
+    Fixture f;
+    const TBitmap a = checks(Qt::yellow, Qt::magenta), b = checks(Qt::cyan, Qt::black);
+    const QImage plain = f.picture();
+    const QColor face = plain.pixelColor(200, 1);
+    f.bar->SetBitmap(&a);
+    const QImage first = f.picture();
+    // Tiled from the bar's corner on across the bands: the checks run on unbroken.
+    for (QPoint p : {QPoint(200, 1), QPoint(395, 27), QPoint(8, 52), QPoint(250, f.bar->height() - 1)})
+      QCOMPARE(first.pixelColor(p), a.Image().pixelColor(p.x() % 16, p.y() % 16));
+    // Transparent controls show it through; the button paints its own face.
+    QCOMPARE(first.pixelColor(f.tools->mapTo(f.bar, QPoint(150, 10))), a.Image().pixelColor((15 + 150) % 16, (2 + 10) % 16));
+    f.bar->SetBitmap(&b);
+    QCOMPARE(f.picture().pixelColor(200, 1), b.Image().pixelColor(200 % 16, 1));
+    f.bar->SetBitmap(&a);
+    QCOMPARE(f.picture(), first);
+    // A band with ParentBitmap False shows the plain face.
+    f.band(1)->SetParentBitmap(false);
+    QCOMPARE(f.at(1, QPoint(200, 0)), face);
+    QCOMPARE(f.at(0, QPoint(200, 0)), a.Image().pixelColor(200 % 16, 0));
+    f.bar->SetBitmap(nullptr);
+    f.band(1)->SetParentBitmap(true);
+    QCOMPARE(f.picture(), plain);
+    f.bar->SetBitmap(&a);
+    ui::Screenshot(f.bar, "toolkit-coolbar-bitmap");
+  }
+
+  void textsShowOnlyWithShowText() {
+    Fixture f;
+    const int withText = f.edit->x();
+    QVERIFY(withText > 15 + QFontMetrics(f.band(2)->font()).horizontalAdvance("Address"));
+    f.bar->SetShowText(false);
+    QCOMPARE(f.edit->x(), 15);
+    QCOMPARE(f.edit->width(), 400 - 15 - 4);
+    f.bar->SetShowText(true);
+    QCOMPARE(f.edit->x(), withText);
+  }
+
+  void verticalTurnsRowsIntoColumns() {
+    Fixture f;
+    const QRect top = f.bar->geometry();
+    const QRect editTop = f.edit->geometry();
+    f.band(2)->SetHorizontalOnly(true);
+    QVERIFY(f.band(2)->isVisible());
+    f.bar->SetVertical(true);
+    QCOMPARE(f.bar->Align(), alLeft);
+    QVERIFY(f.tools->Vertical());
+    QVERIFY(!f.band(2)->isVisible());
+    QVERIFY(!f.edit->isVisible());
+    QCOMPARE(f.bar->RowCount(), 2);
+    QCOMPARE(f.bar->geometry(), QRect(0, 0, f.band(0)->width() + f.band(1)->width(), 300));
+    QCOMPARE(f.rest->geometry(), QRect(f.bar->width(), 0, 400 - f.bar->width(), 300));
+    QCOMPARE(f.band(1)->x(), f.band(0)->width());
+    QCOMPARE(f.band(1)->height(), 300);
+    // The button stays usable: its own height, the column's width.
+    QCOMPARE(f.button->height(), 24);
+    QVERIFY(f.button->width() >= f.button->sizeHint().width());
+    f.band(2)->SetHorizontalOnly(false);
+    QVERIFY(f.edit->isVisible());
+    f.band(2)->SetHorizontalOnly(true);
+    f.bar->SetVertical(false);
+    QVERIFY(!f.tools->Vertical());
+    QCOMPARE(f.bar->Align(), alTop);
+    QCOMPARE(f.bar->geometry(), top);
+    QCOMPARE(f.edit->geometry(), editTop);
+    QVERIFY(f.edit->isVisible());
+  }
+
+  void badInputHasASoundResult() {
+    Fixture f;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.bar->Bands()[3]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.bar->Bands()[-1]);
+    // One control sits in one band: given to another, it leaves the first.
+    f.band(0)->SetControl(f.edit);
+    QCOMPARE(f.band(2)->Control(), nullptr);
+    QCOMPARE(f.edit->parentWidget(), f.band(0));
+    // A band whose control is destroyed stays, empty; so does a bar whose image list goes.
+    f.bar->SetImages(&f.images);
+    delete f.edit;
+    f.edit = nullptr;
+    QCOMPARE(f.band(0)->Control(), nullptr);
+    {
+      TImageList gone;
+      gone.Add(solid(Qt::red));
+      f.bar->SetImages(&gone);
+    }
+    QCOMPARE(f.bar->Images(), nullptr);
+    f.picture();
+    // Squeezed to nothing and back, every band is still there.
+    f.form.resize(1, 1);
+    f.form.resize(400, 300);
+    QCOMPARE(f.band(1)->width(), 400);
+    f.band(1)->SetWidth(-5);
+    f.band(1)->SetMinHeight(-5);
+    QCOMPARE(f.band(1)->MinHeight(), 0);
+    QVERIFY(f.band(1)->height() >= f.button->height());
+  }
+
+  // A band that is not shown keeps its place in Bands when the user moves the others.
+  void hiddenBandKeepsItsPlace() {
+    Fixture f;
+    f.band(1)->SetVisible(false);
+    QCOMPARE(f.bar->RowCount(), 2);
+    f.drag(2, {{5, 10}, {5, -10}});
+    QCOMPARE(f.band(0)->Control(), static_cast<TControl*>(f.edit));
+    QCOMPARE(f.band(2)->Control(), static_cast<TControl*>(f.button));
+    QCOMPARE(f.band(1)->Control(), static_cast<TControl*>(f.tools));
+    f.band(2)->SetVisible(true);
+    QCOMPARE(f.bar->RowCount(), 3);
+  }
+};
+
+BARDEMO_TEST_MAIN(CoolBarToolkitTest)
+#include "cool_bar.moc"
