@@ -43,6 +43,7 @@ struct Fixture {
     bar->SetAutoSize(true);
     rest = Create<TPanel>(&form, "Rest", {.Top = 60, .Width = 400, .Height = 240, .Align = alClient});
     tools = Create<TToolBar>(bar, "Tools", {.Width = 300, .Height = 22});
+    tools->SetTransparent(true);
     button = Create<TButton>(bar, "Button", {.Width = 300, .Height = 24});
     edit = Create<TEdit>(bar, "Edit", {.Width = 300, .Height = 21, .Text = "text"});
     TControl* controls[] = {tools, button, edit};
