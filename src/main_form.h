@@ -108,6 +108,8 @@ class TForm1 : public TForm {
   TCheckBox* CheckBoxCBnd3 = nullptr;
   TCheckListBox* CheckListBoxCBnd1 = nullptr;
   TButton* ButtonCBnd1 = nullptr;
+  void ComboBox1Change(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
   void CheckBox2Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);
   void CheckBox5Click(TObject* Sender);

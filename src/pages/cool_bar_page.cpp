@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "toolkit/cool_bar.h"
+#include "toolkit/graphics.h"
 #include "toolkit/page_control.h"
 #include "toolkit/std_ctrls.h"
 
@@ -16,6 +17,7 @@ void TForm1::CreateCoolBarPage() {
   ComboBox1->SetStyle(csDropDownList);
   ComboBox1->SetItemHeight(13);
   ComboBox1->SetItems({"None", "Bitmap1", "Bitmap2"});
+  ComboBox1->OnChange = Handler(&TForm1::ComboBox1Change);
 
   struct BoxProps {
     TCheckBox* TForm1::*Box;
@@ -28,7 +30,7 @@ void TForm1::CreateCoolBarPage() {
   };
   const BoxProps Boxes[] = {
       {&TForm1::CheckBox1, "CheckBox1", 64, "Images", false, "Определяет, нужно ли показывать иконки панелей",
-       nullptr},
+       &TForm1::CheckBox1Click},
       {&TForm1::CheckBox2, "CheckBox2", 88, "FixedOrder", false,
        "Определяет можно ли переставлять местами панели CoolBar'а", &TForm1::CheckBox2Click},
       {&TForm1::CheckBox3, "CheckBox3", 112, "ShowText", true, "Определяет, нужно ли показывать текст",
@@ -43,7 +45,7 @@ void TForm1::CreateCoolBarPage() {
                                         .Caption = QString::fromUtf8(props.Caption), .TabOrder = tabOrder++,
                                         .Hint = QString::fromUtf8(props.Hint)});
     box->SetChecked(props.Checked);
-    if (props.OnClick) box->OnClick = Handler(props.OnClick);
+    box->OnClick = Handler(props.OnClick);
     this->*props.Box = box;
   }
 
@@ -84,6 +86,16 @@ void TForm1::CreateCoolBarPage() {
                                  .Hint = "Нажмите для того, чтобы присвоить свойства, выбранным панелям"});
   ButtonCBnd1->OnClick = Handler(&TForm1::ButtonCBnd1Click);
 }
+
+void TForm1::ComboBox1Change(TObject*) {
+  switch (ComboBox1->ItemIndex()) {
+    case 1: CoolBar1->SetBitmap(Image1->Picture()->Bitmap()); break;
+    case 2: CoolBar1->SetBitmap(Image2->Picture()->Bitmap()); break;
+    default: CoolBar1->SetBitmap(nullptr); break;
+  }
+}
+
+void TForm1::CheckBox1Click(TObject*) { CoolBar1->SetImages(CheckBox1->Checked() ? ImageListCB1 : nullptr); }
 
 void TForm1::CheckBox2Click(TObject*) { CoolBar1->SetFixedOrder(CheckBox2->Checked()); }
 

@@ -25,6 +25,48 @@ void tickEntry(int i) {
   QTest::keyClick(list->viewport(), Qt::Key_Space);
 }
 
+// Picks item Index of the background box with the keyboard, as a person may.
+void pickBitmap(int Index) {
+  TComboBox* box = Form1->ComboBox1;
+  box->setFocus();
+  while (box->ItemIndex() < Index) QTest::keyClick(box, Qt::Key_Down);
+  while (box->ItemIndex() > Index) QTest::keyClick(box, Qt::Key_Up);
+}
+
+QImage barPicture() { return bar()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// The number of pixels in which two pictures of the bar differ.
+int differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// The colour of the background picture at a point of the bar, tiled from its corner.
+QColor tiled(TImage* holder, QPoint p) {
+  const QImage& image = holder->Picture()->Bitmap()->Image();
+  return image.pixelColor(p.x() % image.width(), p.y() % image.height());
+}
+
+// Whether the opaque pixels of a band picture appear at Pos of the bar's picture.
+bool showsPicture(const QImage& shown, QPoint Pos, int Index) {
+  const QImage picture = Form1->ImageListCB1->Picture(Index);
+  int opaque = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.alpha() < 255) continue;
+      ++opaque;
+      if (shown.pixelColor(Pos + QPoint(x, y)).rgb() != c.rgb()) return false;
+    }
+  return opaque > 0;
+}
+
+// Where band i's picture stands in the bar.
+QPoint picturePos(int i) { return band(i)->mapTo(bar(), QPoint(15, (band(i)->height() - 16) / 2)); }
+
 struct BandState {
   bool fixedSize, horizontalOnly, parentBitmap;
   bool operator==(const BandState&) const = default;
@@ -165,6 +207,62 @@ class CoolBarPageTest : public QObject {
     QVERIFY(band(2)->isVisible());
     QVERIFY(Form1->Edit1->isVisible());
     QCOMPARE(bar()->height(), 82);
+  }
+
+  // "Bitmap1", "Bitmap2", back to "Bitmap1" and "None": the pictures of Image1 and
+  // Image2 under every band, then exactly the first again, then none.
+  void backgroundPictureFromTheBox() {
+    Form1->ComboBox1->setFocus();
+    const QImage plain = barPicture();
+    const QList<QPoint> margins = {QPoint(300, 0), QPoint(5, 28), QPoint(600, 57), QPoint(630, 81)};
+    pickBitmap(1);
+    const QImage first = barPicture();
+    for (QPoint p : margins) QCOMPARE(first.pixelColor(p), tiled(Form1->Image1, p));
+    pickBitmap(2);
+    for (QPoint p : margins) QCOMPARE(barPicture().pixelColor(p), tiled(Form1->Image2, p));
+    pickBitmap(1);
+    QCOMPARE(differences(barPicture(), first), 0);
+    pickBitmap(0);
+    QCOMPARE(differences(barPicture(), plain), 0);
+    QVERIFY(differences(first, plain) > 1000);
+    // The holders keep their pictures.
+    QVERIFY(!Form1->Image1->Picture()->Bitmap()->Empty());
+    QVERIFY(!Form1->Image2->Picture()->Bitmap()->Empty());
+  }
+
+  void bandPicturesMoveWithTheirBands() {
+    for (int i = 0; i < 3; ++i) QVERIFY(!showsPicture(barPicture(), picturePos(i), i));
+    click(Form1->CheckBox1);
+    QCOMPARE(bar()->Images(), Form1->ImageListCB1);
+    for (int i = 0; i < 3; ++i) QVERIFY2(showsPicture(barPicture(), picturePos(i), i), qPrintable(QString::number(i)));
+    pickBitmap(1);
+    ui::Screenshot(bar(), "coolbar-bitmap1-images");
+    // The band of the address edit dragged to the top row takes picture 2 along.
+    TCoolBand* moved = band(2);
+    QTest::mousePress(moved, Qt::LeftButton, {}, moved->GripRect().center());
+    for (QPoint p : {QPoint(6, 45), QPoint(6, 20), QPoint(6, -6)}) QTest::mouseMove(moved, moved->mapFrom(bar(), p));
+    QTest::mouseRelease(moved, Qt::LeftButton, {}, moved->mapFrom(bar(), QPoint(6, -6)));
+    QCOMPARE(band(0), moved);
+    QVERIFY(showsPicture(barPicture(), picturePos(0), 2));
+    QVERIFY(showsPicture(barPicture(), picturePos(1), 0));
+    QVERIFY(showsPicture(barPicture(), picturePos(2), 1));
+    click(Form1->CheckBox1);
+    QCOMPARE(bar()->Images(), nullptr);
+    for (int i = 0; i < 3; ++i) QVERIFY(!showsPicture(barPicture(), picturePos(i), band(i)->ImageIndex()));
+  }
+
+  // Band 1 without ParentBitmap shows no picture while bands 0 and 2 still do.
+  void parentBitmapOffLeavesABandPlain() {
+    const QColor face = barPicture().pixelColor(300, 27);
+    pickBitmap(2);
+    tickEntry(1);
+    click(Form1->ButtonCBnd1);
+    QVERIFY(!band(1)->ParentBitmap());
+    const QImage shown = barPicture();
+    QCOMPARE(shown.pixelColor(300, 27), face);
+    QCOMPARE(shown.pixelColor(300, 0), tiled(Form1->Image2, QPoint(300, 0)));
+    QCOMPARE(shown.pixelColor(300, 57), tiled(Form1->Image2, QPoint(300, 57)));
+    ui::Screenshot(bar(), "coolbar-bitmap2-band1-plain");
   }
 };
 
