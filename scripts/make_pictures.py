@@ -193,42 +193,72 @@ GLOBE_MAGNIFIER = [
     "..............k.",
 ]
 
-STAR_FOLDER = [
+def stamp(base, art, left, top):
+    """Draws art over base with its top left corner at (left, top); '.' in art keeps base."""
+    rows = [list(r) for r in base]
+    for y, line in enumerate(art):
+        for x, ch in enumerate(line):
+            if ch != ".":
+                rows[top + y][left + x] = ch
+    return ["".join(r) for r in rows]
+
+
+def checkered(rows, light="w", dark="y", key="#"):
+    """Fills the '#' pixels with a two-colour checker."""
+    return ["".join((dark if (x + y) % 2 else light) if ch == key else ch for x, ch in enumerate(r))
+            for y, r in enumerate(rows)]
+
+
+FOLDER = checkered([
     "................",
     "................",
     ".kkkkk..........",
-    "kywywyk.........",
-    "kwywywykkkkkkkk.",
-    "kywywnwywywywyk.",
-    "kwywywnwywnwywk.",
-    "kywnwywnwnwywyk.",
-    "kwywnwnnnwywywk.",
-    "kywywnnnnnwywyk.",
-    "kwnnnnnnnnnnnwk.",
-    "kywywnnnnnwywyk.",
-    "kwywnwnnnwnwywk.",
-    "kywnwywnwywnwyk.",
-    "kwywywynywywywk.",
+    "k#####k.........",
+    "k######kkkkkkkk.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
+    "k#############k.",
     "kkkkkkkkkkkkkkk.",
+])
+
+STAR = [
+    "n...n...n",
+    ".n.nnn.n.",
+    "..nnnnn..",
+    ".nnnnnnn.",
+    "nnnnnnnnn",
+    ".nnnnnnn.",
+    "..nnnnn..",
+    ".n.nnn.n.",
+    "n...n...n",
 ]
 
+STAR_FOLDER = stamp(FOLDER, STAR, 3, 6)
+
 GLOBE_ARROWS = [
-    ".....kkkkkk.....",
-    "...kkbbbgggkk...",
-    "..kbhhbbgggbbk..",
-    ".kbhhbbbbggggbk.",
-    "kkkkkkkkkkkkk.k.",
-    "kaaaaaaaaaaaakk.",
-    "kkkkkkkkkkkkk.k.",
-    "kggbbbbbbbggggbk",
-    "kgggbbbbbbgggbbk",
-    ".k.kkkkkkkkkkkkk",
-    ".kkaaaaaaaaaaaak",
-    ".k.kkkkkkkkkkkkk",
-    ".kbgggbbbbbgbbk.",
-    "..kbggbbbbbbbk..",
-    "...kkbbbbbbkk...",
-    ".....kkkkkk.....",
+    "................",
+    "......kkkk......",
+    "....kkhhbgkk....",
+    "kkkkkkkkkkkaak..",
+    "kaaaaaaaaaaaaaak",
+    "kkkkkkkkkkkaak..",
+    ".khgbbbbggbkgbk.",
+    ".khgbbbbbgggbbk.",
+    ".kgggbbbbbggbbk.",
+    ".kbgkbbbbbbbgbk.",
+    "..kaakkkkkkkkkkk",
+    "kaaaaaaaaaaaaaak",
+    "..kaakkkkkkkkkkk",
+    "....kkbgbbkk....",
+    "......kkkk......",
+    "................",
 ]
 
 WINDOW_ARROW = [
@@ -261,21 +291,21 @@ GLOBE_CHAIN = [
     "..kbggbbbbbgbk..",
     "...kbgbbbbgbk...",
     "...kbbbbbbbbk...",
-    "....kkbbbbkk....",
-    ".kkkkkkkkkkkkkk.",
-    "kwwxxxxkkwwxxxxk",
-    "kxkkkkxwwxkkkkxk",
-    "kkkkkkkkkkkkkkkk",
-    "................",
+    "....kkbbkkkkkk..",
+    "..kkkkkkwwwwwxk.",
+    ".kwwwwwxkk..kxk.",
+    ".kwk..kkxxxxxxk.",
+    ".kxxxxxxkkkkkk..",
+    "..kkkkkk........",
 ]
 
 GLOBE_FOLDER = [
-    "....kkkk.....k..",
-    "..kkbbggkk....k.",
-    ".kbhhbgggbk....k",
-    ".khhbbgggbk..k.k",
-    "kgbbbbbggbbk..kk",
-    "kggbbbbgggbk.kkk",
+    "....kkkk...k....",
+    "..kkbbggkk..k...",
+    ".kbhhbgggbk..k.k",
+    ".khhbbgggbk...kk",
+    "kgbbbbbggbbk.kkk",
+    "kggbbbbgggbk....",
     "kgggbbbbggbk....",
     "kkkkkbbbbgbk....",
     "kwywykkkkkkkkkk.",
@@ -333,24 +363,31 @@ ENVELOPE = [
     "................",
 ]
 
-SCROLL = [
-    "...kkkkkkkkkk...",
-    "..kxwwwwwwwwxk..",
-    "..kwwywwwywwwxk.",
-    "..kxwwwwwwwwwxk.",
-    ".kkkkwywwwywwxk.",
-    "katakwwwwwwwwxk.",
-    "kttak.wwywwwwxk.",
-    ".kkkkwwwwwwywxk.",
-    "kttakwwywwwwwxk.",
-    "katakwwwwwwwwxk.",
-    ".kkkkwywwwywwxk.",
-    "..kwwwwwwwwwwxk.",
-    "..kwwwwwywwwxkk.",
-    "..kxwwwwwwwwxkxk",
-    "...kkkkkkkkkkwxk",
-    "............kkk.",
-]
+SCROLL = stamp([
+    "...kkkkkkkkkkk..",
+    "..kwwwwwwwwwwwk.",
+    "..kxxxxxxxxxxxk.",
+    "...kwwywwwwywk..",
+    "...kwwwwwywwxk..",
+    "...kywwwwwwwxk..",
+    "...kwwwywwwwxk..",
+    "...kwwwwwwywxk..",
+    "...kwywwwwwwxk..",
+    "...kwwwwywwwxk..",
+    "...kwwwwwwwwxk..",
+    "...kwwywwwywxk..",
+    "..kkkkkkkkkkkk..",
+    "..kwwwwwwwwwkwk.",
+    "..kxxxxxxxxxkxk.",
+    "...kkkkkkkkkkk..",
+], [
+    "kk...",
+    "kak..",
+    "katkk",
+    "kttkk",
+    "kak..",
+    "kk...",
+], 0, 5)
 
 BAND_PICTURES = [BLANK_SHEET, ENVELOPE, SCROLL]
 
@@ -480,7 +517,8 @@ def window_icon(x, y, px):
         cyl = (left, 24.0, left + 4.0, 31.0)
         if inside_box(cyl):
             edge = min(x - cyl[0], cyl[2] - x, y - cyl[1], cyl[3] - y)
-            if edge < px * 0.9:
+            # At 16 x 16 a cylinder is two pixels wide: colour only, no outline.
+            if px == 1 and edge < 0.9:
                 return black
             return colour if x < left + 2.2 else dark
     # The fan of light from its point, spreading to the upper left.
@@ -520,23 +558,22 @@ def write_icons():
         10: [0, 15], 11: [1, 14], 12: [1, 14], 13: [2, 13], 14: [3, 4, 11, 12], 15: list(range(5, 11)),
     }
     for y, xs in outline.items():
-        inner = [x for x in range(16) if min(xs) < x < max(xs)]
-        for x in inner:
+        for x in range(min(xs) + 1, max(xs)):
             if x < 8:
                 grid[y][x] = "A" if (x + y) % 2 else "W"
             else:
                 grid[y][x] = "A" if (x + y) % 2 else ("s" if (x // 2 + y) % 2 else "8")
         for x in xs:
             grid[y][x] = "k"
-    for x in range(1, 5):
-        grid[x + 7][x] = grid[x + 6][x + 1] = "m"
-    for x in range(4, 16):
-        grid[15 - x][x] = "m"
-        if x + 1 < 16:
-            grid[15 - x][x + 1] = "m"
-        if x + 2 < 16 and 15 - x >= 0:
-            grid[15 - x][x + 2] = "Y"
-    grid[0][15] = "Y"
+    # The tick: its long arm runs out to the top right corner, edged with yellow.
+    for y in range(0, 12):
+        for x in (15 - y, 16 - y):
+            if x < 16:
+                grid[y][x] = "m"
+        if y <= 9:
+            grid[y][14 - y] = "Y"
+    for y in range(8, 12):
+        grid[y][y - 6] = grid[y][y - 7] = "m"
     rows = ["".join(r) for r in grid]
     table = {".": None}
     table.update(dict(zip(STANDARD16_KEYS, STANDARD16)))

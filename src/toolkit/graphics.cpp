@@ -1,9 +1,21 @@
 #include "toolkit/graphics.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <map>
+
 namespace {
+
+// A picture control reads as a graphic, not as an empty pane.
+QAccessibleInterface* imageFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TImage"))
+    if (auto* image = qobject_cast<TImage*>(object)) return new QAccessibleWidget(image, QAccessible::Graphic);
+  return nullptr;
+}
 
 int OpaqueEntries(const QImage& Image) {
   int n = 0;
@@ -50,13 +62,26 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
   }
   if (const int limit = PaletteLimit(Value)) {
     if (m_image.format() != QImage::Format_Indexed8 || OpaqueEntries(m_image) > limit) {
-      // Reduce to at most `limit` colours; Qt's own reduction needs the 8-bit form.
-      QImage reduced = m_image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-      if (reduced.colorCount() > limit) {
-        QList<QRgb> table = reduced.colorTable().mid(0, limit);
-        reduced = m_image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
-      }
-      m_image = reduced;
+      // Keep the most used colours and map every other pixel to the nearest of them;
+      // a transparent entry, if needed, comes on top of the palette like a mask.
+      const QImage argb = m_image.convertToFormat(QImage::Format_ARGB32);
+      std::map<QRgb, int> uses;
+      bool transparent = false;
+      for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+          const QRgb c = argb.pixel(x, y);
+          if (qAlpha(c) == 255)
+            ++uses[c];
+          else
+            transparent = true;
+        }
+      std::vector<std::pair<int, QRgb>> ranked;
+      for (const auto& [c, n] : uses) ranked.emplace_back(-n, c);
+      std::sort(ranked.begin(), ranked.end());
+      QList<QRgb> table;
+      for (size_t i = 0; i < ranked.size() && int(i) < limit; ++i) table.append(ranked[i].second);
+      if (transparent) table.append(qRgba(0, 0, 0, 0));
+      m_image = argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
     }
   } else {
     m_image = m_image.convertToFormat(Value == pf32bit ? QImage::Format_ARGB32 : QImage::Format_RGB888);
@@ -112,6 +137,8 @@ void TPicture::SetBitmap(const TBitmap& Value) {
 }
 
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(imageFactory), true);
+  (void)factoryInstalled;
   m_picture.OnChange = [this] { update(); };
 }
 

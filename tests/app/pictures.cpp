@@ -68,66 +68,64 @@ TImageList* list(const char* name) { return Form1->findChild<TImageList*>(name);
 // Every picture of the three lists at 1x and 8x on a light and a dark ground, then the
 // backgrounds and the icons, each labelled.
 QImage contactSheet() {
-  constexpr int Cell = 8 * 16 + 12;
-  const char* lists[] = {"ImageList1", "ImageList2", "ImageListCB1"};
+  constexpr int Cell = 8 * 16 + 14;
   const QColor grounds[] = {QColor(236, 233, 216), QColor(40, 40, 48)};
-  QImage sheet(11 * Cell + 24, 3 * (2 * Cell + 60) + 260, QImage::Format_RGB32);
+  QImage sheet(11 * Cell + 16, 3 * (60 + 2 * Cell) + 380, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter p(&sheet);
-  p.setFont(QFont("DejaVu Sans", 9));
-  int y = 8;
-  for (const char* name : lists) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(11);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  // One picture on both grounds at the given scale, top left at (x, y); returns its width.
+  auto both = [&](int x, int y, const QImage& image, int scale, bool across) {
+    const QSize size = image.size() * scale;
+    for (int g = 0; g < 2; ++g) {
+      const QPoint at = across ? QPoint(x + g * (size.width() + 12), y) : QPoint(x, y + g * (size.height() + 12));
+      p.fillRect(QRect(at, size).adjusted(-4, -4, 4, 4), grounds[g]);
+      p.drawImage(QRect(at, size), image);
+    }
+    return across ? 2 * size.width() + 12 : size.width();
+  };
+  int y = 4;
+  for (const char* name : {"ImageList1", "ImageList2", "ImageListCB1"}) {
     TImageList* images = list(name);
-    p.setPen(Qt::black);
-    p.drawText(8, y + 12, QString::fromLatin1(name));
-    y += 18;
     for (int i = 0; i < images->Count(); ++i) {
       const int x = 8 + i * Cell;
-      p.setPen(Qt::black);
       p.drawText(x, y + 12, QStringLiteral("%1 [%2]").arg(QString::fromLatin1(name)).arg(i));
+      // At 1x through the list's own drawing, as a bar draws it.
       for (int g = 0; g < 2; ++g) {
-        const QRect big(x, y + 40 + g * (Cell + 4), 128, 128);
-        p.fillRect(big.adjusted(-4, -4, 4, 4), grounds[g]);
-        p.drawImage(big, images->Picture(i));
-        p.fillRect(QRect(x + 20 * g, y + 16, 20, 20), grounds[g]);
-        images->Draw(p, x + 20 * g + 2, y + 18, i);
+        p.fillRect(QRect(x + g * 26, y + 20, 24, 24), grounds[g]);
+        images->Draw(p, x + g * 26 + 4, y + 24, i);
       }
+      both(x + 4, y + 54, images->Picture(i), 8, false);
     }
-    y += 2 * Cell + 42;
+    y += 60 + 2 * Cell;
   }
-  p.setPen(Qt::black);
-  const struct {
-    const char* label;
-    TImage* image;
-  } holders[] = {{"Bitmap1 (Image1)", Form1->Image1}, {"Bitmap2 (Image2)", Form1->Image2}};
   int x = 8;
-  for (const auto& h : holders) {
-    p.drawText(x, y + 12, QString::fromLatin1(h.label));
-    p.drawImage(x, y + 18, h.image->Picture()->Bitmap()->Image());
-    p.drawImage(QRect(x, y + 84, 256, 120), h.image->Picture()->Bitmap()->Image());
+  for (TImage* holder : {Form1->Image1, Form1->Image2}) {
+    const QImage image = holder->Picture()->Bitmap()->Image();
+    p.drawText(x, y + 12, QStringLiteral("%1 (%2), 1x and 2x").arg(holder == Form1->Image1 ? "Bitmap1" : "Bitmap2",
+                                                                   holder->objectName()));
+    p.drawImage(x, y + 20, image);
+    p.drawImage(QRect(x, y + 88, 256, 120), image);
     x += 270;
   }
   const struct {
     const char* label;
     QIcon icon;
-  } icons[] = {{"window icon", Form1->windowIcon()}, {"MAINICON", QApplication::windowIcon()}};
-  for (const auto& ic : icons) {
-    p.drawText(x, y + 12, QString::fromLatin1(ic.label));
-    int ix = x;
-    for (QSize size : ic.icon.availableSizes()) {
-      for (int g = 0; g < 2; ++g) {
-        const QImage image = ic.icon.pixmap(size).toImage();
-        p.fillRect(QRect(ix, y + 18 + g * (size.height() + 8), size.width() + 8, size.height() + 8), grounds[g]);
-        p.drawImage(ix + 4, y + 22 + g * (size.height() + 8), image);
-        const QRect big(ix, y + 100 + g * 0, size.width() * 4, size.height() * 4);
-        if (g == 0) {
-          p.fillRect(QRect(big.x(), big.y(), 64 * 2 + 8, 128).adjusted(0, 0, 0, 0), grounds[1]);
-          p.drawImage(big.translated(4, 0), image);
-        }
-      }
-      ix += size.width() * 4 + 16;
+  } icons[] = {{"window icon (Form1)", Form1->windowIcon()}, {"MAINICON (application)", QApplication::windowIcon()}};
+  for (const auto& icon : icons) {
+    p.drawText(x, y + 12, QString::fromLatin1(icon.label));
+    int ix = x + 4;
+    for (QSize size : icon.icon.availableSizes()) {
+      const QImage image = icon.icon.pixmap(size).toImage();
+      p.drawText(ix, y + 30, QStringLiteral("%1 x %1").arg(size.width()));
+      both(ix, y + 42, image, 1, true);
+      both(ix, y + 90, image, 128 / size.width(), false);
+      ix += 150;
     }
-    x += 300;
+    x += 320;
   }
   return sheet;
 }
