@@ -42,6 +42,8 @@ void TForm1::CreateDemoToolBar() {
   ToolBar2->SetBorderWidth(1);
   ToolBar2->SetEdgeBorders(0);
   ToolBar2->SetFlat(true);
+  ToolBar2->SetImages(ImageList1);
+  ToolBar2->SetHotImages(ImageList2);
   ToolBar2->SetTransparent(true);
   ToolBar2->SetWrapable(false);
   for (const DemoButtonRow& row : DemoButtons) {

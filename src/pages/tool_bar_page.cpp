@@ -87,7 +87,13 @@ void TForm1::CheckBoxTB1Click(TObject*) { ToolBar2->SetFlat(CheckBoxTB1->Checked
 void TForm1::CheckBoxTB2Click(TObject*) { ToolBar2->SetList(CheckBoxTB2->Checked()); }
 
 void TForm1::CheckBoxTB3Click(TObject*) {
-  // Waits for the image lists.
+  if (CheckBoxTB3->Checked()) {
+    ToolBar2->SetImages(ImageList1);
+    ToolBar2->SetHotImages(ImageList2);
+  } else {
+    ToolBar2->SetImages(ImageList2);
+    ToolBar2->SetHotImages(nullptr);
+  }
 }
 
 void TForm1::CheckBoxTB4Click(TObject*) {

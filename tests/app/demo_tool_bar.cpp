@@ -1,0 +1,181 @@
+// The demo tool bar: its nine buttons in every style, the grey pictures that turn
+// coloured under the pointer, the multi-line tooltips and the status texts, the groups,
+// the push button held down, and the two drop-down arrows.
+
+#include "main_form.h"
+#include "test_main.h"
+#include "toolkit/cool_bar.h"
+#include "toolkit/graphics.h"
+#include "toolkit/menus.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
+#include "ui.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString panel0() { return Form1->StatusBar1->Panels()[0]->Text(); }
+QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+TToolButton* demo(int i) { return Form1->ToolBar2->Buttons(i); }
+
+void whenMenuOpen(std::function<void(QMenu*)> Step) {
+  QTimer::singleShot(0, qApp, [Step] {
+    QTest::qWaitFor([] { return openMenu() && openMenu()->isVisible(); }, 2000);
+    Step(openMenu());
+  });
+}
+
+// How many pixels of the button show a colour that only the colour picture has.
+int colourPixels(TToolButton* b) {
+  const QImage colour = Form1->ImageList2->Picture(b->ImageIndex());
+  QSet<QRgb> only;
+  for (int y = 0; y < colour.height(); ++y)
+    for (int x = 0; x < colour.width(); ++x)
+      if (qAlpha(colour.pixel(x, y)) == 255 && (qRed(colour.pixel(x, y)) != qGreen(colour.pixel(x, y)) || qGreen(colour.pixel(x, y)) != qBlue(colour.pixel(x, y))))
+        only.insert(colour.pixel(x, y) | 0xff000000);
+  const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) n += only.contains(shown.pixel(x, y) | 0xff000000);
+  return n;
+}
+
+}  // namespace
+
+class DemoToolBarTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTimer> m_safety;
+
+ private slots:
+  void init() {
+    ui::OpenForm();
+    m_safety = std::make_unique<QTimer>();
+    m_safety->setSingleShot(true);
+    connect(m_safety.get(), &QTimer::timeout, [] {
+      while (QWidget* w = QApplication::activePopupWidget()) w->close();
+    });
+    m_safety->start(8000);
+  }
+  void cleanup() {
+    m_safety.reset();
+    ui::CloseForm();
+  }
+
+  void buttonsAsStored() {
+    struct Row {
+      TToolButtonStyle style;
+      int image;
+      bool grouped;
+      const char* menu;
+    };
+    const Row rows[] = {{tbsDropDown, 0, false, "PopupMenu1"}, {tbsDropDown, 1, false, "PopupMenu7"},
+                        {tbsButton, 3, false, ""},             {tbsSeparator, 5, false, ""},
+                        {tbsCheck, 5, true, ""},               {tbsCheck, 6, true, ""},
+                        {tbsDivider, 9, false, ""},            {tbsCheck, 9, false, ""},
+                        {tbsCheck, 10, false, ""}};
+    QCOMPARE(Form1->ToolBar2->ButtonCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+      TToolButton* b = demo(i);
+      QCOMPARE(b->objectName(), QString("ToolButton%1").arg(i + 1));
+      QCOMPARE(b->Caption(), b->objectName());
+      QCOMPARE(b->Style(), rows[i].style);
+      QCOMPARE(b->ImageIndex(), rows[i].image);
+      QCOMPARE(b->Grouped(), rows[i].grouped);
+      QCOMPARE(b->DropdownMenu() ? b->DropdownMenu()->objectName() : QString(), QString(rows[i].menu));
+      QVERIFY(!b->Down() && !b->Marked() && !b->AllowAllUp());
+      if (i > 0) QCOMPARE(b->x(), demo(i - 1)->geometry().right() + 1);
+    }
+    QCOMPARE(demo(2)->size(), QSize(23, 22));
+    QCOMPARE(demo(3)->width(), 8);
+    QCOMPARE(demo(6)->width(), 8);
+    QVERIFY(demo(0)->width() > 23);
+    QCOMPARE(Form1->ToolBar2->height(), 26);
+    QCOMPARE(Form1->ToolBar2->Images(), Form1->ImageList1);
+    QCOMPARE(Form1->ToolBar2->HotImages(), Form1->ImageList2);
+  }
+
+  void colourPictureUnderThePointer() {
+    QCOMPARE(colourPixels(demo(2)), 0);
+    ui::PointAt(demo(2));
+    QVERIFY(colourPixels(demo(2)) > 10);
+    ui::Screenshot(Form1->CoolBar1, "button_under_pointer");
+    ui::PointAt(demo(4));
+    QCOMPARE(colourPixels(demo(2)), 0);
+    QVERIFY(colourPixels(demo(4)) > 10);
+    // The separator and the divider show no picture.
+    QCOMPARE(colourPixels(demo(3)), 0);
+  }
+
+  void tooltipsAndStatusTexts_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("ToolButton1") << 0 << "ToolButton1\nStyle: tbsDropDown" << "ToolButton1\r\nStyle: tbsDropDown";
+    QTest::newRow("ToolButton4, only the first bar splits") << 3 << "ToolButton6" << "|Style tbsSeparator1";
+    QTest::newRow("ToolButton5, three lines") << 4 << "ToolButton5\nStyle: tbsCheck\nGrouped: True"
+                                              << "ToolButton5\r\nStyle: tbsCheck\r\nGrouped: True";
+    QTest::newRow("ToolButton7") << 6 << "ToolButton7" << "ToolButton7";
+  }
+  void tooltipsAndStatusTexts() {
+    QFETCH(int, button);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, status);
+    ui::PointAt(demo(button));
+    QCOMPARE(panel0(), status);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), tooltip, 3000);
+  }
+
+  void groupAndIndependentChecks() {
+    QTest::mouseClick(demo(4), Qt::LeftButton);
+    QVERIFY(demo(4)->Down());
+    QTest::mouseClick(demo(5), Qt::LeftButton);
+    QVERIFY(demo(5)->Down() && !demo(4)->Down());
+    QTest::mouseClick(demo(5), Qt::LeftButton);
+    QVERIFY(demo(5)->Down());
+    QTest::mouseClick(demo(7), Qt::LeftButton);
+    QTest::mouseClick(demo(8), Qt::LeftButton);
+    QVERIFY(demo(7)->Down() && demo(8)->Down() && demo(5)->Down());
+    QTest::mouseClick(demo(7), Qt::LeftButton);
+    QVERIFY(!demo(7)->Down() && demo(8)->Down());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(demo(8));
+    QVERIFY(a->state().checkable && a->state().checked && a->state().pressed);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), QString("ToolButton9"));
+  }
+
+  void pushButtonIsDownOnlyWhileHeld() {
+    QTest::mousePress(demo(2), Qt::LeftButton);
+    QVERIFY(demo(2)->isDown());
+    QTest::mouseRelease(demo(2), Qt::LeftButton);
+    QVERIFY(!demo(2)->isDown() && !demo(2)->Down());
+  }
+
+  void secondArrowDropsTheAboutBlankMenu() {
+    Form1->Edit1->SetText("typed");
+    QStringList items;
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      for (QAction* a : m->actions()) items << a->text();
+      QTest::mouseMove(m, m->actionGeometry(Form1->aboutblank2).center());
+      QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Form1->aboutblank2).center());
+    });
+    QTest::mouseClick(demo(1), Qt::LeftButton, {}, demo(1)->ArrowRect().center());
+    QCOMPARE(items, QStringList{"about:blank"});
+    QVERIFY(!openMenu());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->Edit1->Text(), QString("typed"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(demo(1));
+    QCOMPARE(a->role(), QAccessible::ButtonDropDown);
+  }
+};
+
+BARDEMO_TEST_MAIN(DemoToolBarTest)
+#include "demo_tool_bar.moc"
