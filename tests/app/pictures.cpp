@@ -334,9 +334,13 @@ class PicturesTest : public QObject {
     QCOMPARE(qAlpha(shown.pixel(15, 0)), 255);
   }
 
-  // The icon file that the Windows build gives the program file: 4 bits per pixel
-  // with the palette and the mask of the program icon.
-  void programIconFileKeepsItsFormat() {
+  // The icon files made for desktops: the Windows build gives the program file an icon
+  // of 4 bits per pixel with the program icon's palette and mask; the desktop entry's
+  // icon is the same picture.
+  void programIconFilesKeepItsFormat() {
+    const QImage program = QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32);
+    const QImage png(QCoreApplication::applicationDirPath() + QStringLiteral("/../mainicon.png"));
+    QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), program);
     QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../mainicon.ico"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray data = file.readAll();
@@ -349,7 +353,7 @@ class PicturesTest : public QObject {
     QCOMPARE(u16(22 + 14), 4);             // and in the bitmap header
     QCOMPARE(u16(22 + 8), 32);             // colour rows and mask rows
     const QImage read = QImage::fromData(data, "ICO").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(read, QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(read, program);
   }
 
   void contactSheetIsWritten() {

@@ -1,6 +1,7 @@
-// Makes a Windows icon file from an XPM picture, keeping its palette: 4 bits per pixel
-// for up to 16 colours, 8 for up to 256, with the 1-bit mask from the XPM's "None".
-// Usage: xpm2ico picture.xpm picture.ico
+// Makes the icon files that desktops read from an XPM picture: a PNG, or a Windows icon
+// that keeps the palette (4 bits per pixel for up to 16 colours, 8 for up to 256) with
+// the 1-bit mask from the XPM's "None".
+// Usage: icon_files picture.xpm picture.ico|picture.png
 
 #include <QFile>
 #include <QImage>
@@ -22,14 +23,16 @@ void put32(QByteArray& out, quint32 v) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: xpm2ico picture.xpm picture.ico\n");
+    std::fprintf(stderr, "usage: icon_files picture.xpm picture.ico|picture.png\n");
     return 2;
   }
   QImage image(QString::fromLocal8Bit(argv[1]), "XPM");
   if (image.isNull() || image.width() > 256 || image.height() > 256) {
-    std::fprintf(stderr, "xpm2ico: cannot read %s\n", argv[1]);
+    std::fprintf(stderr, "icon_files: cannot read %s\n", argv[1]);
     return 1;
   }
+  const QString target = QString::fromLocal8Bit(argv[2]);
+  if (target.endsWith(QLatin1String(".png"))) return image.save(target, "PNG") ? 0 : 1;
   image = image.convertToFormat(QImage::Format_Indexed8);
   // The palette holds the opaque colours; transparent pixels take entry 0 and the mask.
   QList<QRgb> palette;
@@ -98,9 +101,9 @@ int main(int argc, char** argv) {
   put32(file, 22);
   file.append(bitmap);
 
-  QFile out(QString::fromLocal8Bit(argv[2]));
+  QFile out(target);
   if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
-    std::fprintf(stderr, "xpm2ico: cannot write %s\n", argv[2]);
+    std::fprintf(stderr, "icon_files: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;
