@@ -289,8 +289,10 @@ void TCoolBand::paintEvent(QPaintEvent*) {
   const TBitmap* background = m_parentBitmap ? &m_bar->m_bitmap : &m_bitmap;
   if (!background->Empty()) {
     // Tiled from the bar's corner, so the picture runs on across the bands unbroken.
-    const QPixmap tile = QPixmap::fromImage(background->Image());
-    p.drawTiledPixmap(rect(), tile, m_parentBitmap ? pos() : QPoint());
+    if (m_parentBitmap)
+      p.drawTiledPixmap(rect(), m_bar->m_tile, pos());
+    else
+      p.drawTiledPixmap(rect(), QPixmap::fromImage(background->Image()));
   } else {
     p.fillRect(rect(), palette().window());
   }
@@ -435,6 +437,7 @@ void TCoolBar::SetAutoSize(bool Value) {
 
 void TCoolBar::SetBitmap(const TBitmap* Value) {
   m_bitmap.Assign(Value);
+  m_tile = m_bitmap.Empty() ? QPixmap() : QPixmap::fromImage(m_bitmap.Image());
   update();
   for (TCoolBand* band : m_bands.m_items) band->update();
 }
@@ -603,15 +606,22 @@ void TCoolBar::DragTo(QPoint Pos) {
   const auto rows = Rows();
   const int row = RowOf(band);
   if (row < 0) return;
-  const int rowStart = m_vertical ? band->x() : band->y();
-  const int rowEnd = rowStart + (m_vertical ? band->width() : band->height());
   const bool settled = !m_dragRowChanged || std::abs(across - m_dragRowChangedAt) >= kRowHysteresis;
-  if (!m_fixedOrder && settled && (across < rowStart || across >= rowEnd)) {
+  if (!m_fixedOrder && settled) {
+    // The row under the pointer; beyond the bar's edges, a new first or last row.
+    int target = -1, top = 0;
+    for (const Row& r : rows) {
+      const int size = m_vertical ? r.front()->width() : r.front()->height();
+      if (across < top + size) break;
+      top += size;
+      ++target;
+    }
+    if (across >= 0) ++target;
     const bool alone = rows[size_t(row)].size() == 1;
-    const int target = across < rowStart ? row - 1 : row + 1;
-    // A band alone in the first or last row has no new row to go to beyond it.
     const bool beyond = target < 0 || target >= int(rows.size());
-    if (!(beyond && alone)) {
+    // A band alone in the first or last row has no new row to go to beyond it.
+    const bool stays = target == row || (beyond && alone && (target < 0 ? row == 0 : row == int(rows.size()) - 1));
+    if (!stays) {
       m_dragRowChanged = true;
       m_dragRowChangedAt = across;
       MoveToRow(band, target, along);
@@ -686,7 +696,7 @@ void TCoolBar::MoveToRow(TCoolBand* Band, int Target, int Along) {
 void TCoolBar::paintEvent(QPaintEvent*) {
   if (m_bitmap.Empty()) return;
   QPainter p(this);
-  p.drawTiledPixmap(rect(), QPixmap::fromImage(m_bitmap.Image()));
+  p.drawTiledPixmap(rect(), m_tile);
 }
 
 void TCoolBar::resizeEvent(QResizeEvent*) { Relayout(); }

@@ -6,6 +6,7 @@
 #include "toolkit/classes.h"
 #include "toolkit/graphics.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -174,6 +175,7 @@ class TCoolBar : public QWidget, public TControl {
   TCoolBands m_bands{this};
   bool m_autoSize = false;
   TBitmap m_bitmap;
+  QPixmap m_tile;  // the bitmap, ready to paint
   QPointer<TImageList> m_images;
   bool m_fixedOrder = false;
   bool m_showText = true;
