@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +35,7 @@ struct Subject {
   std::vector<QWidget*> hover;  // the nine demo buttons
   std::vector<QAbstractButton*> menus;  // the six menu-bar buttons
   std::function<void()> idle;  // what the event loop does when it goes idle
+  std::function<void(QWidget*)> tooltip;  // what the hover delay raises
   QWidget* window = nullptr;
 };
 
@@ -49,9 +51,7 @@ double hoverStep(const Subject& s, QWidget* button) {
   t.start();
   QTest::mouseMove(button, button->rect().center());
   settle(s);
-  // The tooltip as the hover delay would raise it.
-  QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
-  QCoreApplication::sendEvent(button, &help);
+  s.tooltip(button);
   settle(s);
   return t.nsecsElapsed() / 1e6;
 }
@@ -76,6 +76,17 @@ struct Figures {
   std::vector<double> hoverRounds, menuRounds;
   double worstHover = 0, worstMenu = 0;
 };
+
+// Only the measured window is shown, so that the pointer reaches it and nothing else.
+void front(const Subject& s, const Subject& other) {
+  other.window->hide();
+  s.window->show();
+  if (!QTest::qWaitForWindowExposed(s.window)) std::fprintf(stderr, "window not exposed\n");
+  s.window->activateWindow();
+  if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == s.window; }, 1000))
+    std::fprintf(stderr, "window not active\n");
+  settle(s);
+}
 
 void round(const Subject& s, Figures& f) {
   double hover = 0, menu = 0;
@@ -153,28 +164,30 @@ int main(int argc, char** argv) {
   for (int i = 0; i < Form1->ToolBar2->ButtonCount(); ++i) ours.hover.push_back(Form1->ToolBar2->Buttons(i));
   for (int i = 0; i < Form1->ToolBar1->ButtonCount(); ++i) ours.menus.push_back(Form1->ToolBar1->Buttons(i));
   ours.idle = [] { Application->UpdateHint(); };
+  // The toolkit's tooltips come from the hint, through its own handling of the event.
+  ours.tooltip = [](QWidget* b) {
+    QHelpEvent help(QEvent::ToolTip, b->rect().center(), b->mapToGlobal(b->rect().center()));
+    QCoreApplication::sendEvent(b, &help);
+  };
 
   QMainWindow* window = plainWindow();
-  window->move(Form1->pos() + QPoint(40, 40));
-  window->show();
-  if (!QTest::qWaitForWindowExposed(window)) return 1;
+  window->move(Form1->pos());
   Subject plain;
   plain.window = window;
+  plain.tooltip = [](QWidget* b) { QToolTip::showText(b->mapToGlobal(b->rect().center()), b->toolTip(), b); };
   for (QToolButton* b : window->findChildren<QToolButton*>("demo")) plain.hover.push_back(b);
   for (QToolButton* b : window->findChildren<QToolButton*>("menu")) plain.menus.push_back(b);
 
   // One warm-up round each, then rounds taken in turn so that both see the same machine.
   Figures a, b, warm;
-  Form1->activateWindow();
+  front(ours, plain);
   round(ours, warm);
-  window->activateWindow();
+  front(plain, ours);
   round(plain, warm);
   for (int r = 0; r < kRounds; ++r) {
-    Form1->raise();
-    Form1->activateWindow();
+    front(ours, plain);
     round(ours, a);
-    window->raise();
-    window->activateWindow();
+    front(plain, ours);
     round(plain, b);
   }
   const double hoverA = median(a.hoverRounds), hoverB = median(b.hoverRounds);
