@@ -344,24 +344,37 @@ BLANK_SHEET = [
     "..kkkkkkkkkkkkk.",
 ]
 
-ENVELOPE = [
+def line(rows, x0, y0, x1, y1, key):
+    """Draws a one-pixel line from (x0, y0) to (x1, y1), both ends included."""
+    rows = [list(r) for r in rows]
+    steps = max(abs(x1 - x0), abs(y1 - y0))
+    for i in range(steps + 1):
+        x = round(x0 + (x1 - x0) * i / steps)
+        y = round(y0 + (y1 - y0) * i / steps)
+        rows[y][x] = key
+    return ["".join(r) for r in rows]
+
+
+# The flap edges run from the upper corners to the middle and on to the lower corners.
+ENVELOPE = checkered([
     "................",
     "................",
     "xxxxxxxxxxxxxxx.",
-    "xkwywywywywywkx.",
-    "xykkywywywykkyxk",
-    "xwywkywywkywywxk",
-    "xywywkkwkkwywyxk",
-    "xwywywykywywywxk",
-    "xywywkkwkkwywyxk",
-    "xwywkywywkywywxk",
-    "xykkywywywykkyxk",
-    "xkwywywywywywkxk",
+    "x#############x.",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
+    "x#############xk",
     "xxxxxxxxxxxxxxxk",
     ".kkkkkkkkkkkkkkk",
     "................",
     "................",
-]
+])
+ENVELOPE = line(line(ENVELOPE, 1, 3, 13, 11, "k"), 13, 3, 1, 11, "k")
 
 SCROLL = stamp([
     "...kkkkkkkkkkk..",
@@ -381,13 +394,14 @@ SCROLL = stamp([
     "..kxxxxxxxxxkxk.",
     "...kkkkkkkkkkk..",
 ], [
-    "kk...",
-    "kak..",
-    "katkk",
-    "kttkk",
-    "kak..",
-    "kk...",
-], 0, 5)
+    ".kk...",
+    "kaak..",
+    "katkk.",
+    ".kttk.",
+    "katkk.",
+    "kaak..",
+    ".kk...",
+], 0, 4)
 
 BAND_PICTURES = [BLANK_SHEET, ENVELOPE, SCROLL]
 

@@ -55,6 +55,14 @@ std::set<Rgb> coloursOf(TImageList* images, QString* fault) {
   return colours;
 }
 
+// The share of white pixels, in per cent, in a part of a picture.
+double whiteIn(const TBitmap* bitmap, QRect r) {
+  double n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += bitmap->Pixel(x, y) == QColor(Qt::white);
+  return 100 * n / (r.width() * r.height());
+}
+
 std::map<QRgb, double> shares(const QImage& image) {
   std::map<QRgb, double> share;
   for (int y = 0; y < image.height(); ++y)
@@ -221,16 +229,10 @@ class PicturesTest : public QObject {
     QCOMPARE(share[qRgb(0, 0, 0)] * 128 * 60 / 100, 1.0);
     QCOMPARE(bitmap->Pixel(64, 59), QColor(0, 0, 0));
     // The white lies in the top left corner and along the band up to the top right.
-    auto whiteIn = [&](QRect r) {
-      double n = 0;
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += bitmap->Pixel(x, y) == QColor(Qt::white);
-      return 100 * n / (r.width() * r.height());
-    };
-    QVERIFY(whiteIn({0, 0, 10, 8}) > 30);
-    QVERIFY(whiteIn({92, 26, 10, 8}) > 30);
-    QVERIFY(whiteIn({117, 0, 10, 6}) > 20);
-    QVERIFY(whiteIn({20, 30, 30, 28}) < 2);
+    QVERIFY(whiteIn(bitmap, {0, 0, 10, 8}) > 30);
+    QVERIFY(whiteIn(bitmap, {92, 26, 10, 8}) > 30);
+    QVERIFY(whiteIn(bitmap, {117, 0, 10, 6}) > 20);
+    QVERIFY(whiteIn(bitmap, {20, 30, 30, 28}) < 2);
   }
 
   void bitmap2IsPaleGreenInTrueColour() {
@@ -244,6 +246,11 @@ class PicturesTest : public QObject {
     QVERIFY2(qAbs(share[qRgb(175, 207, 176)] - 90) < 2, qPrintable(QString::number(share[qRgb(175, 207, 176)])));
     QVERIFY2(qAbs(share[qRgb(255, 255, 255)] - 6.5) < 1.5, qPrintable(QString::number(share[qRgb(255, 255, 255)])));
     QVERIFY2(qAbs(share[qRgb(95, 159, 111)] - 3.6) < 1, qPrintable(QString::number(share[qRgb(95, 159, 111)])));
+    // The white lies in the top left and bottom right corners only.
+    QVERIFY(whiteIn(bitmap, {0, 0, 10, 8}) > 30);
+    QVERIFY(whiteIn(bitmap, {118, 52, 10, 8}) > 30);
+    QVERIFY(whiteIn(bitmap, {40, 10, 48, 40}) < 1);
+    QVERIFY(whiteIn(bitmap, {118, 0, 10, 8}) < 1);
     // Its own drawing: its specks are not where Bitmap1's are.
     const TBitmap* first = Form1->Image1->Picture()->Bitmap();
     int same = 0, specks = 0;
