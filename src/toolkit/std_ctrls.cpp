@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
@@ -84,7 +85,8 @@ class CheckBoxStyle : public QProxyStyle {
 QStyle* checkBoxStyle() {
   static QPointer<QStyle> style;
   if (!style) {
-    style = new CheckBoxStyle;
+    // The same style as the rest of the window, but for the spacing.
+    style = new CheckBoxStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(qApp);
   }
   return style;

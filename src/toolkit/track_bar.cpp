@@ -89,9 +89,9 @@ int TTrackBar::ThumbCrossEndRoom() const {
 }
 
 int TTrackBar::PixelOf(int Position) const {
-  const int span = maximum() - minimum();
+  const qint64 span = qint64(maximum()) - minimum();
   if (span <= 0) return ChannelStart();
-  const double share = double(std::clamp(Position, minimum(), maximum()) - minimum()) / span;
+  const double share = double(qint64(std::clamp(Position, minimum(), maximum())) - minimum()) / double(span);
   return ChannelStart() + int(share * (ChannelEnd() - ChannelStart()) + 0.5);
 }
 
@@ -99,8 +99,9 @@ int TTrackBar::ValueAt(const QPoint& Pos) const {
   const int range = ChannelEnd() - ChannelStart();
   if (range <= 0) return minimum();
   const double share = double(Along(Pos) - ChannelStart()) / range;
-  return std::clamp(minimum() + int(share * (maximum() - minimum()) + (share >= 0 ? 0.5 : -0.5)), minimum(),
-                    maximum());
+  const double span = double(qint64(maximum()) - minimum());
+  return int(std::clamp(qint64(minimum()) + qint64(share * span + (share >= 0 ? 0.5 : -0.5)), qint64(minimum()),
+                        qint64(maximum())));
 }
 
 QRect TTrackBar::ThumbRect() const {
@@ -113,8 +114,15 @@ QList<int> TTrackBar::TickPositions() const {
   QList<int> ticks;
   if (m_tickStyle == tsNone) return ticks;
   ticks << minimum();
-  if (m_tickStyle == tsAuto && m_frequency > 0)
-    for (qint64 p = qint64(minimum()) + m_frequency; p < maximum(); p += m_frequency) ticks << int(p);
+  if (m_tickStyle == tsAuto && m_frequency > 0) {
+    // More marks than pixels along the channel would only draw a solid line, slowly;
+    // beyond that, every so many of them stand for the rest.
+    const qint64 span = qint64(maximum()) - minimum();
+    const qint64 pixels = std::max(1, ChannelEnd() - ChannelStart());
+    qint64 step = m_frequency;
+    if (span / step > pixels) step *= (span / step + pixels - 1) / pixels;
+    for (qint64 p = qint64(minimum()) + step; p < maximum(); p += step) ticks << int(p);
+  }
   if (maximum() != minimum()) ticks << maximum();
   return ticks;
 }
@@ -158,7 +166,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* Event) {
-  int target = value();
+  qint64 target = value();
   switch (Event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up: target -= m_lineSize; break;
@@ -170,7 +178,7 @@ void TTrackBar::keyPressEvent(QKeyEvent* Event) {
     case Qt::Key_End: target = maximum(); break;
     default: QWidget::keyPressEvent(Event); return;
   }
-  setValue(std::clamp(target, minimum(), maximum()));
+  setValue(int(std::clamp(target, qint64(minimum()), qint64(maximum()))));
   Event->accept();
 }
 
@@ -183,8 +191,8 @@ void TTrackBar::mousePressEvent(QMouseEvent* Event) {
     setSliderDown(true);
   } else {
     // A click in the channel moves by one page towards the click, as on the desktop.
-    const int step = Along(pos) < PixelOf(value()) ? -m_pageSize : m_pageSize;
-    setValue(std::clamp(value() + step, minimum(), maximum()));
+    const qint64 step = Along(pos) < PixelOf(value()) ? -m_pageSize : m_pageSize;
+    setValue(int(std::clamp(value() + step, qint64(minimum()), qint64(maximum()))));
   }
   update();
   Event->accept();

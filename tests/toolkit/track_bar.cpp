@@ -135,6 +135,27 @@ class TrackBarTest : public QObject {
     QCOMPARE(f.bar->size(), QSize(145, 41));
   }
 
+  void extremeRangesStayDefined() {
+    Fixture f;
+    f.bar->SetMin(std::numeric_limits<int>::min());
+    f.bar->SetMax(std::numeric_limits<int>::max());
+    f.bar->SetFrequency(1);
+    QVERIFY(f.bar->TickPositions().size() <= f.bar->width());
+    QVERIFY(!f.bar->grab().isNull());
+    f.bar->SetPosition(std::numeric_limits<int>::max());
+    QVERIFY(f.bar->rect().contains(f.bar->ThumbRect()));
+    f.bar->SetLineSize(std::numeric_limits<int>::max());
+    QTest::keyClick(f.bar, Qt::Key_Right);
+    QCOMPARE(f.bar->Position(), std::numeric_limits<int>::max());
+    QTest::keyClick(f.bar, Qt::Key_Left);
+    QCOMPARE(f.bar->Position(), 0);
+    const QPoint thumb = f.bar->ThumbRect().center();
+    QTest::mousePress(f.bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(f.bar, QPoint(f.bar->width() + 50, thumb.y()));
+    QTest::mouseRelease(f.bar, Qt::LeftButton, {}, QPoint(f.bar->width() + 50, thumb.y()));
+    QCOMPARE(f.bar->Position(), std::numeric_limits<int>::max());
+  }
+
   void degenerateBarsDraw() {
     Fixture f;
     f.bar->SetMin(50);
