@@ -218,6 +218,8 @@ QRect TToolButton::ArrowRect() const {
 void TToolButton::Assign(const TProps& Props) {
   TControl::Assign(Props);
   if (Props.Width >= 0) m_gapWidth = Props.Width;
+  // The bar, not the stored place, decides where the button stands.
+  if (m_bar) m_bar->Relayout();
 }
 
 void TToolButton::DropMenu() {
@@ -689,7 +691,8 @@ void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) {
     menu->setAccessibleName(StripAccelerator(button->Caption()));
     menu->installEventFilter(this);
     if (ByKeyboard) QTimer::singleShot(0, menu, [m = menu.data()] { firstItemActive(m); });
-    menu->exec(button->mapToGlobal(QPoint(0, button->height())));
+    // Below the button; beside it when the buttons stand top to bottom.
+    menu->exec(button->mapToGlobal(m_vertical ? QPoint(button->width(), 0) : QPoint(0, button->height())));
     if (!self) return;
     m_tracking = nullptr;
     if (menu) {

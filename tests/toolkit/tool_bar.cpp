@@ -197,6 +197,32 @@ class ToolBarTest : public QObject {
     QCOMPARE(StripAccelerator("A&&B"), QString("A&B"));
   }
 
+  void edgesBorderAndBackground() {
+    Fixture f;
+    f.demo();
+    f.show();
+    QCOMPARE(f.button(0)->pos(), QPoint(1, 2));
+    f.bar->SetEdgeBorders(ebTop | ebLeft);
+    QCOMPARE(f.button(0)->pos(), QPoint(3, 4));
+    QCOMPARE(f.bar->height(), 28);
+    const QImage edged = f.bar->grab().toImage();
+    const QColor face = f.bar->palette().color(QPalette::Window);
+    QVERIFY(edged.pixelColor(200, 0) != face);
+    QCOMPARE(edged.pixelColor(200, 5), face);
+    f.bar->SetEdgeBorders(0);
+    QCOMPARE(f.bar->height(), 26);
+    // Transparent: what lies behind shows through; otherwise the bar paints its face.
+    f.form.setAutoFillBackground(true);
+    QPalette red = f.form.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    f.form.setPalette(red);
+    f.bar->setPalette(QPalette(QColor(200, 200, 200)));
+    f.bar->SetTransparent(true);
+    QCOMPARE(f.form.grab().toImage().pixelColor(300, 10), QColor(Qt::red));
+    f.bar->SetTransparent(false);
+    QVERIFY(f.form.grab().toImage().pixelColor(300, 10) != QColor(Qt::red));
+  }
+
   void stylesSwitchBothWays() {
     Fixture f;
     f.demo();
@@ -384,6 +410,16 @@ class ToolBarTest : public QObject {
     QTest::mouseClick(f.button(0), Qt::LeftButton, {}, f.button(0)->ArrowRect().center());
     QCOMPARE(at, f.button(0)->mapToGlobal(QPoint(0, f.button(0)->height())));
     QVERIFY(openWhileDown);
+    // Standing top to bottom, the menu drops beside the button instead of over the next.
+    f.bar->SetVertical(true);
+    whenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      at = m->geometry().topLeft();
+      m->close();
+    });
+    QTest::mouseClick(f.button(0), Qt::LeftButton, {}, f.button(0)->ArrowRect().center());
+    QCOMPARE(at, f.button(0)->mapToGlobal(QPoint(f.button(0)->width(), 0)));
+    f.bar->SetVertical(false);
     QVERIFY(!f.button(0)->MenuOpen());
     // The main part of a drop-down button is a push button and drops nothing.
     int clicks = 0;
