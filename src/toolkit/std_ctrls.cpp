@@ -1,5 +1,7 @@
 #include "toolkit/std_ctrls.h"
 
+#include "toolkit/edit_window.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,10 +107,13 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent) {
   connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
-TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent) {
+TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), m_window(new EditTextWindow(this)) {
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+  connect(m_window, &EditTextWindow::Changed, this, [this] { Fire(OnChange, this); });
 }
+
+String TEdit::Text() const { return m_window->Text(); }
+void TEdit::SetText(const String& Value) { m_window->SetText(Value); }
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   SetStyle(csDropDown);

@@ -75,17 +75,23 @@ class TButton : public QPushButton, public TControl {
   TNotifyEvent OnClick;
 };
 
+class EditTextWindow;
+
+// A text of any length stays quick to edit: past a limit only a window of it is laid out.
 class TEdit : public QLineEdit, public TControl {
   Q_OBJECT
  public:
   explicit TEdit(QWidget* Parent = nullptr);
-  String Text() const override { return text(); }
-  void SetText(const String& Value) override { setText(Value); }
+  String Text() const override;
+  void SetText(const String& Value) override;
   TBorderStyle BorderStyle() const { return hasFrame() ? bsSingle : bsNone; }
   void SetBorderStyle(TBorderStyle Value) { setFrame(Value == bsSingle); }
 
   // Raised on every change of the text, by the user or by code; an equal text raises nothing.
   TNotifyEvent OnChange;
+
+ private:
+  EditTextWindow* m_window;
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList };

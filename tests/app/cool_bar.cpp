@@ -191,6 +191,28 @@ class CoolBarTest : public QObject {
     QCOMPARE(panel1(), QString("ya.ru"));
   }
 
+  // A megabyte pasted into the address edit goes whole into panel 1, and typing at
+  // its end stays quick.
+  void aPastedMegabyteSlowsNothing() {
+    TEdit* edit = Form1->Edit1;
+    const QString big = QString("0123456789abcdef").repeated(65536);
+    QApplication::clipboard()->setText(big);
+    edit->setFocus();
+    edit->selectAll();
+    QElapsedTimer t;
+    t.start();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    QCOMPARE(panel1().size(), big.size());
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(edit, 'z');
+    Form1->repaint();
+    QCOMPARE(panel1(), big + QString(20, 'z'));
+    qInfo() << "paste and 20 keys over 1 MB:" << t.elapsed() << "ms";
+    QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+    ui::Screenshot(Form1, "coolbar-megabyte");
+  }
+
   void screenReaderReadsTheBandsWithTheirControls() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->CoolBar1);
     QVERIFY(bar);
