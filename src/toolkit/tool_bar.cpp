@@ -50,6 +50,9 @@ class ToolButtonAccessible : public QAccessibleWidget {
     if (b->IsGap()) return QAccessible::Separator;
     if (b->Style() == tbsDropDown) return QAccessible::ButtonDropDown;
     if (b->IsMenuButton()) return QAccessible::ButtonMenu;
+    // The screen reader's bridge knows no toggle-button role; a check box is how it says
+    // "stays down until pressed again", with the pressed state as checked.
+    if (b->Style() == tbsCheck) return QAccessible::CheckBox;
     return QAccessible::Button;
   }
   QString text(QAccessible::Text t) const override {

@@ -147,7 +147,8 @@ class DemoToolBarTest : public QObject {
     QVERIFY(!demo(7)->Down() && demo(8)->Down());
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(demo(8));
     QVERIFY(a->state().checkable && a->state().checked && a->state().pressed);
-    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->role(), QAccessible::CheckBox);
+    QCOMPARE(QAccessible::queryAccessibleInterface(demo(2))->role(), QAccessible::Button);
     QCOMPARE(a->text(QAccessible::Name), QString("ToolButton9"));
   }
 

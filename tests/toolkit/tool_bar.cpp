@@ -565,7 +565,7 @@ class ToolBarTest : public QObject {
     const Row rows[] = {{0, QAccessible::ButtonDropDown, "B1"},
                         {2, QAccessible::Button, "B3"},
                         {3, QAccessible::Separator, ""},
-                        {4, QAccessible::Button, "B5"},
+                        {4, QAccessible::CheckBox, "B5"},
                         {6, QAccessible::Separator, ""}};
     for (const Row& r : rows) {
       QAccessibleInterface* b = QAccessible::queryAccessibleInterface(f.button(r.index));
