@@ -131,6 +131,9 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
   QLineEdit* edit = lineEdit();
   if (edit && edit != m_watchedEdit) {
     edit->setMaxLength(std::numeric_limits<int>::max());
+    // The field's own padding is wider than a desktop edit's; the stored combo widths
+    // are chosen for the narrower one.
+    edit->setTextMargins(-2, 0, -1, 0);
     connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
     m_watchedEdit = edit;
   }
