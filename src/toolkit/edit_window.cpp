@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -150,6 +153,12 @@ bool EditTextWindow::eventFilter(QObject* Watched, QEvent* Event) {
     m_selFrom = m_selTo = -1;
     return false;
   }
+  if (Event->type() == QEvent::ContextMenu) {
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (!m_windowed && clip.size() + m_edit->text().size() <= Limit) return false;
+    ContextMenu(static_cast<QContextMenuEvent*>(Event)->globalPos());
+    return true;
+  }
   if (Event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(Event);
   switch (key->key()) {
@@ -215,4 +224,29 @@ bool EditTextWindow::eventFilter(QObject* Watched, QEvent* Event) {
   }
   m_selFrom = m_selTo = -1;
   return false;
+}
+
+void EditTextWindow::ContextMenu(QPoint Pos) {
+  // The line edit's own menu would act on the window only.
+  QMenu menu(m_edit);
+  const auto [from, to] = Selection();
+  const bool editable = !m_edit->isReadOnly();
+  const QString clip = QGuiApplication::clipboard()->text();
+  auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled) {
+    QAction* a = menu.addAction(text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText));
+    a->setEnabled(enabled);
+    return a;
+  };
+  QAction* cut = add(QLineEdit::tr("Cu&t"), QKeySequence::Cut, editable && from != to);
+  QAction* copy = add(QLineEdit::tr("&Copy"), QKeySequence::Copy, from != to);
+  QAction* paste = add(QLineEdit::tr("&Paste"), QKeySequence::Paste, editable && !clip.isEmpty());
+  QAction* erase = menu.addAction(QLineEdit::tr("Delete"));
+  erase->setEnabled(editable && from != to);
+  menu.addSeparator();
+  QAction* all = add(QLineEdit::tr("Select All"), QKeySequence::SelectAll, Text().size() > 0);
+  QAction* chosen = menu.exec(Pos);
+  if (chosen == cut || chosen == copy) QGuiApplication::clipboard()->setText(Text().mid(from, to - from));
+  if (chosen == cut || chosen == erase) Replace(QString());
+  if (chosen == paste) Replace(clip);
+  if (chosen == all) SelectWhole(int(Text().size()), 0);
 }

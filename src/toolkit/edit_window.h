@@ -7,6 +7,7 @@
 // act on the whole text.
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QLineEdit;
@@ -42,6 +43,7 @@ class EditTextWindow : public QObject {
   // Shows the window that holds Cursor, with the selection from Anchor when it fits.
   void Show(int Cursor, int Anchor);
   void SelectWhole(int Cursor, int Anchor);
+  void ContextMenu(QPoint Pos);
   std::pair<int, int> Selection() const;
 
   QLineEdit* m_edit;

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -102,6 +104,32 @@ class EditWindowTest : public QObject {
     f.keys(QKeySequence::Cut);
     QCOMPARE(f.edit->Text(), QString("0"));
     QCOMPARE(QApplication::clipboard()->text(), kMegabyte.mid(1));
+  }
+
+  // The context menu's commands act on the whole text too.
+  void contextMenuOfTheWholeText() {
+    Fixture f;
+    f.paste(kMegabyte);
+    auto choose = [&](const QString& command) {
+      QTimer::singleShot(0, [command] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions())
+          if (a->text().remove('&').startsWith(command)) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+      });
+      QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(20, 10), f.edit->mapToGlobal(QPoint(20, 10)));
+      QApplication::sendEvent(f.edit, &e);
+    };
+    QApplication::clipboard()->clear();
+    choose("Select All");
+    choose("Copy");
+    QCOMPARE(QApplication::clipboard()->text(), kMegabyte);
+    choose("Delete");
+    QCOMPARE(f.edit->Text(), QString());
+    choose("Paste");
+    choose("Paste");
+    QCOMPARE(f.edit->Text(), kMegabyte + kMegabyte);
   }
 
   void textFromCode() {
