@@ -438,8 +438,8 @@ def write_lists():
 # --- The background textures ------------------------------------------------------------
 
 
-def texture(width, height, seed, light, specks, strokes, stroke_dirs):
-    """A ground with dithered light patches where light(x, y) is high, and dark specks."""
+def texture(width, height, seed, light, flecks, strokes, stroke_dirs):
+    """A ground with dithered light patches where light(x, y) is high, and dark flecks."""
     rnd = random.Random(seed)
     grid = [["G"] * width for _ in range(height)]
     for y in range(height):
@@ -448,7 +448,7 @@ def texture(width, height, seed, light, specks, strokes, stroke_dirs):
             # Checkered dither: the stronger the light, the more of the checker is lit.
             if level > 0 and (x + y) % 2 == 0 and rnd.random() < level:
                 grid[y][x] = "L"
-    for _ in range(specks):
+    for _ in range(flecks):
         grid[rnd.randrange(height)][rnd.randrange(width)] = "D"
     for _ in range(strokes):
         x, y = rnd.randrange(width), rnd.randrange(height)

@@ -251,16 +251,16 @@ class PicturesTest : public QObject {
     QVERIFY(whiteIn(bitmap, {118, 52, 10, 8}) > 30);
     QVERIFY(whiteIn(bitmap, {40, 10, 48, 40}) < 1);
     QVERIFY(whiteIn(bitmap, {118, 0, 10, 8}) < 1);
-    // Its own drawing: its specks are not where Bitmap1's are.
+    // Its own drawing: its flecks are not where Bitmap1's are.
     const TBitmap* first = Form1->Image1->Picture()->Bitmap();
-    int same = 0, specks = 0;
+    int same = 0, flecks = 0;
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 128; ++x)
         if (bitmap->Pixel(x, y) == QColor(95, 159, 111)) {
-          ++specks;
+          ++flecks;
           same += first->Pixel(x, y) == QColor(128, 128, 128);
         }
-    QVERIFY2(same * 4 < specks, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(specks)));
+    QVERIFY2(same * 4 < flecks, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(flecks)));
   }
 
   void holdersLieUnseenBehindThePageArea() {
