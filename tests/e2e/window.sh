@@ -16,13 +16,17 @@ fi
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 0.5
+# The window manager places the window; wait until it has taken charge of the display.
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 "$binary" &
 app=$!
 
 win=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   sleep 0.1
@@ -31,7 +35,12 @@ done
 
 name=$(xdotool getwindowname "$win")
 [ "$name" = "$title" ] || { echo "caption is '$name'"; exit 1; }
-geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+geometry=""
+for _ in $(seq 1 50); do
+  geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = "632x424" ] && break
+  sleep 0.1
+done
 [ "$geometry" = "632x424" ] || { echo "client size is $geometry, not 632x424"; exit 1; }
 read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
 # Centred on the 1024 x 768 screen, give or take the window frame.
@@ -45,7 +54,7 @@ import -window root "$shots/e2e-window.png"
 
 xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
 status=0
-for _ in $(seq 1 50); do
+for _ in $(seq 1 100); do
   kill -0 $app 2>/dev/null || break
   sleep 0.1
 done
