@@ -300,9 +300,9 @@ void TCoolBand::paintEvent(QPaintEvent*) {
   // Etched lines between rows and between the bands of a row.
   QStyleOption line;
   line.initFrom(this);
-  const bool lastRow = m_bar->RowOf(this) == m_bar->RowCount() - 1;
   const auto rows = m_bar->Rows();
   const int row = m_bar->RowOf(this);
+  const bool lastRow = row == int(rows.size()) - 1;
   const bool lastInRow = row >= 0 && rows[size_t(row)].back() == this;
   if (!lastRow) {
     line.rect = vertical ? QRect(width() - 2, 0, 2, height()) : QRect(0, height() - 2, width(), 2);
@@ -325,7 +325,7 @@ void TCoolBand::paintEvent(QPaintEvent*) {
   if (hasImage(this)) {
     const TImageList* images = m_bar->Images();
     if (vertical) {
-      m_bar->Images()->Draw(p, (width() - images->Width()) / 2, at, m_imageIndex);
+      images->Draw(p, (width() - images->Width()) / 2, at, m_imageIndex);
       at += images->Height() + kImageGap;
     } else {
       images->Draw(p, at, (height() - images->Height()) / 2, m_imageIndex);

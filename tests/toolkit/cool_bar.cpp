@@ -189,6 +189,24 @@ class CoolBarToolkitTest : public QObject {
     QVERIFY(f.edit->isVisible());
   }
 
+  // While vertical, dragging across moves a band to another column, and along resizes.
+  void verticalDragsGoAcrossColumns() {
+    Fixture f;
+    f.bar->SetVertical(true);
+    const int columns = f.bar->RowCount();
+    QCOMPARE(columns, 3);
+    f.drag(1, {{f.band(0)->width() / 2, 20}, {f.band(0)->width() / 2, 120}});
+    QCOMPARE(f.bar->RowCount(), 2);
+    QCOMPARE(f.band(1)->Control(), static_cast<TControl*>(f.button));
+    QCOMPARE(f.band(1)->x(), 0);
+    QCOMPARE(f.band(1)->y(), 120 - f.band(1)->GripRect().center().y());
+    QCOMPARE(f.band(0)->height(), f.band(1)->y());
+    QCOMPARE(f.bar->width(), f.band(0)->width() + f.band(2)->width());
+    f.drag(1, {{5, 160}});
+    QCOMPARE(f.band(1)->y(), 160 - f.band(1)->GripRect().center().y());
+    QCOMPARE(f.band(1)->y() + f.band(1)->height(), 300);
+  }
+
   void badInputHasASoundResult() {
     Fixture f;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.bar->Bands()[3]);
