@@ -38,7 +38,7 @@ void TForm1::CreateCoolBar() {
     band->SetMinHeight(props.MinHeight);
     band->SetWidth(props.Width);
     band->SetBorderStyle(props.BorderStyle);
-    band->SetText(QString::fromUtf8(props.Text));
+    band->SetText(String(props.Text));
   }
 }
 

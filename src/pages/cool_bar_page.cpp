@@ -1,9 +1,37 @@
 #include "main_form.h"
 
+#include "pages/page_rows.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/graphics.h"
 #include "toolkit/page_control.h"
 #include "toolkit/std_ctrls.h"
+
+namespace {
+
+constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
+
+constexpr TCheckBoxRow CoolBarCheckBoxes[] = {
+    {&TForm1::CheckBox1, "CheckBox1", 64, "Images", false, 1, "Определяет, нужно ли показывать иконки панелей",
+     &TForm1::CheckBox1Click},
+    {&TForm1::CheckBox2, "CheckBox2", 88, "FixedOrder", false, 2,
+     "Определяет можно ли переставлять местами панели CoolBar'а", &TForm1::CheckBox2Click},
+    {&TForm1::CheckBox3, "CheckBox3", 112, "ShowText", true, 3, "Определяет, нужно ли показывать текст",
+     &TForm1::CheckBox3Click},
+    {&TForm1::CheckBox5, "CheckBox5", 136, "Vertical", false, 4, "Определяет ориентацию CoolBar'а",
+     &TForm1::CheckBox5Click},
+};
+
+// The band's boxes are only read when Apply is pressed.
+constexpr TCheckBoxRow BandCheckBoxes[] = {
+    {&TForm1::CheckBoxCBnd1, "CheckBoxCBnd1", 16, "FixedSize", false, 0,
+     "Определяет, может ли пользователь изменят размеры панели"},
+    {&TForm1::CheckBoxCBnd2, "CheckBoxCBnd2", 40, "HorizontalOnly", false, 1,
+     "Определяет, показывать ли панель инструментов, если CoolBar ориентирован вертикально"},
+    {&TForm1::CheckBoxCBnd3, "CheckBoxCBnd3", 64, "ParentBitmap", false, 2,
+     "Определяет, использовать ли фон радительского CoolBar'а"},
+};
+
+}  // namespace
 
 void TForm1::CreateCoolBarPage() {
   GroupBox1 = Create<TGroupBox>(TabSheet1, "GroupBox1",
@@ -19,35 +47,7 @@ void TForm1::CreateCoolBarPage() {
   ComboBox1->SetItems({"None", "Bitmap1", "Bitmap2"});
   ComboBox1->OnChange = Handler(&TForm1::ComboBox1Change);
 
-  struct BoxProps {
-    TCheckBox* TForm1::*Box;
-    const char* Name;
-    int Top;
-    const char* Caption;
-    bool Checked;
-    const char* Hint;
-    void (TForm1::*OnClick)(TObject*);
-  };
-  const BoxProps Boxes[] = {
-      {&TForm1::CheckBox1, "CheckBox1", 64, "Images", false, "Определяет, нужно ли показывать иконки панелей",
-       &TForm1::CheckBox1Click},
-      {&TForm1::CheckBox2, "CheckBox2", 88, "FixedOrder", false,
-       "Определяет можно ли переставлять местами панели CoolBar'а", &TForm1::CheckBox2Click},
-      {&TForm1::CheckBox3, "CheckBox3", 112, "ShowText", true, "Определяет, нужно ли показывать текст",
-       &TForm1::CheckBox3Click},
-      {&TForm1::CheckBox5, "CheckBox5", 136, "Vertical", false, "Определяет ориентацию CoolBar'а",
-       &TForm1::CheckBox5Click},
-  };
-  int tabOrder = 1;
-  for (const BoxProps& props : Boxes) {
-    TCheckBox* box = Create<TCheckBox>(GroupBox1, props.Name,
-                                       {.Left = 8, .Top = props.Top, .Width = 97, .Height = 17,
-                                        .Caption = QString::fromUtf8(props.Caption), .TabOrder = tabOrder++,
-                                        .Hint = QString::fromUtf8(props.Hint)});
-    box->SetChecked(props.Checked);
-    box->OnClick = Handler(props.OnClick);
-    this->*props.Box = box;
-  }
+  CreateCheckBoxes(*this, GroupBox1, kCheckBoxColumn, CoolBarCheckBoxes);
 
   GroupBox5 = Create<TGroupBox>(TabSheet1, "GroupBox5",
                                 {.Left = 152, .Top = 8, .Width = 281, .Height = 241, .Caption = " TCoolBand ",
@@ -55,27 +55,7 @@ void TForm1::CreateCoolBarPage() {
   Label6 = Create<TLabel>(GroupBox5, "Label6",
                           {.Left = 152, .Top = 16, .Width = 41, .Height = 13, .Caption = "Apply to:",
                            .Hint = "Выберите панели, которым будут присвоены свойства"});
-  struct BandBoxProps {
-    TCheckBox* TForm1::*Box;
-    const char* Name;
-    int Top;
-    const char* Caption;
-    const char* Hint;
-  };
-  const BandBoxProps BandBoxes[] = {
-      {&TForm1::CheckBoxCBnd1, "CheckBoxCBnd1", 16, "FixedSize",
-       "Определяет, может ли пользователь изменят размеры панели"},
-      {&TForm1::CheckBoxCBnd2, "CheckBoxCBnd2", 40, "HorizontalOnly",
-       "Определяет, показывать ли панель инструментов, если CoolBar ориентирован вертикально"},
-      {&TForm1::CheckBoxCBnd3, "CheckBoxCBnd3", 64, "ParentBitmap",
-       "Определяет, использовать ли фон радительского CoolBar'а"},
-  };
-  tabOrder = 0;
-  for (const BandBoxProps& props : BandBoxes)
-    this->*props.Box = Create<TCheckBox>(GroupBox5, props.Name,
-                                         {.Left = 8, .Top = props.Top, .Width = 97, .Height = 17,
-                                          .Caption = QString::fromUtf8(props.Caption), .TabOrder = tabOrder++,
-                                          .Hint = QString::fromUtf8(props.Hint)});
+  CreateCheckBoxes(*this, GroupBox5, kCheckBoxColumn, BandCheckBoxes);
   CheckListBoxCBnd1 = Create<TCheckListBox>(GroupBox5, "CheckListBoxCBnd1",
                                             {.Left = 152, .Top = 32, .Width = 121, .Height = 185, .TabOrder = 3,
                                              .Hint = "Выберите панели, которым будут присвоены свойства"});

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "pages/long_process.h"
+#include "pages/page_rows.h"
 #include "toolkit/page_control.h"
 #include "toolkit/progress_bar.h"
 #include "toolkit/spin_edit.h"
@@ -22,23 +23,8 @@ inline void KeepValue(const T& Value) {
 #endif
 }
 
-using Change = void (TForm1::*)(TObject*);
-
-struct SpinRow {
-  int Top;
-  TLabel* TForm1::*Label;
-  const char* LabelName;
-  const char* Caption;
-  TSpinEdit* TForm1::*Editor;
-  const char* EditorName;
-  int MinValue, MaxValue, Value;
-  int TabOrder;
-  const char* Hint;
-  Change OnChange;
-};
-
 // The ranges are the editors' own: none follows the bar's Min and Max.
-constexpr SpinRow SpinRows[] = {
+constexpr TSpinRow SpinRows[] = {
     {24, &TForm1::Label18, "Label18", "Max", &TForm1::SpinEdit8, "SpinEdit8", 0, 100, 0, 0,
      "Определяет максимально возможную позицию ProgressBar'а", &TForm1::SpinEdit8Change},
     {48, &TForm1::Label19, "Label19", "Min", &TForm1::SpinEdit9, "SpinEdit9", 0, 100, 0, 1,
@@ -48,16 +34,15 @@ constexpr SpinRow SpinRows[] = {
     {96, &TForm1::Label21, "Label21", "Step", &TForm1::SpinEdit11, "SpinEdit11", 0, 100, 1, 3,
      "Определяет приращение позиции при вызове метода StepIt", &TForm1::SpinEdit11Change},
 };
+constexpr TRowColumns SpinColumns{.LabelLeft = 24, .LabelWidth = 70, .LabelHeight = 21,
+                                  .EditorLeft = 96, .EditorWidth = 50, .EditorHeight = 22};
 
-constexpr char kSmoothHint[] = "Определяет, отображать сплошной ProgressBar или сегментированный";
-
-// The labels of the editor rows keep their stored size and centre their text on the editor.
-TLabel* CreateRowLabel(TGroupBox* Parent, const char* Name, const TProps& Props) {
-  auto* label = Create<TLabel>(Parent, Name, Props);
-  label->SetAutoSize(false);
-  label->SetLayout(tlCenter);
-  return label;
-}
+const TComboRow ComboRows[] = {
+    {128, &TForm1::Label26, "Label26", "Smooth", &TForm1::ComboBox6, "ComboBox6", {"False", "True"}, 4,
+     "Определяет, отображать сплошной ProgressBar или сегментированный", &TForm1::ComboBox6Change},
+};
+constexpr TRowColumns ComboColumns{.LabelLeft = 21, .LabelWidth = 60, .LabelHeight = 21,
+                                   .EditorLeft = 96, .EditorWidth = 97, .EditorHeight = 21};
 
 }  // namespace
 
@@ -85,30 +70,8 @@ void TForm1::CreateProgressBarPage() {
 
   GroupBox7 = Create<TGroupBox>(TabSheet5, "GroupBox7",
                                 {.Left = 8, .Top = 8, .Width = 209, .Height = 241, .Caption = "TProgressBar", .TabOrder = 1});
-  for (const SpinRow& row : SpinRows) {
-    TLabel* label = CreateRowLabel(
-        GroupBox7, row.LabelName,
-        {.Left = 24, .Top = row.Top, .Width = 70, .Height = 21, .Caption = row.Caption, .Hint = row.Hint});
-    auto* editor = Create<TSpinEdit>(
-        GroupBox7, row.EditorName,
-        {.Left = 96, .Top = row.Top, .Width = 50, .Height = 22, .TabOrder = row.TabOrder, .Hint = row.Hint});
-    editor->SetMinValue(row.MinValue);
-    editor->SetMaxValue(row.MaxValue);
-    editor->SetValue(row.Value);
-    editor->SetEditorEnabled(false);
-    editor->OnChange = Handler(row.OnChange);
-    label->SetFocusControl(editor);
-    this->*row.Label = label;
-    this->*row.Editor = editor;
-  }
-  Label26 = CreateRowLabel(GroupBox7, "Label26",
-                           {.Left = 21, .Top = 128, .Width = 60, .Height = 21, .Caption = "Smooth", .Hint = kSmoothHint});
-  ComboBox6 = Create<TComboBox>(GroupBox7, "ComboBox6",
-                                {.Left = 96, .Top = 128, .Width = 97, .Height = 21, .TabOrder = 4, .Hint = kSmoothHint});
-  ComboBox6->SetItemHeight(13);
-  ComboBox6->SetItems({"False", "True"});
-  ComboBox6->OnChange = Handler(&TForm1::ComboBox6Change);
-  Label26->SetFocusControl(ComboBox6);
+  CreateRows(*this, GroupBox7, SpinColumns, SpinRows);
+  CreateRows(*this, GroupBox7, ComboColumns, ComboRows);
   ButtonStepIt = Create<TButton>(GroupBox7, "ButtonStepIt",
                                  {.Left = 24, .Top = 184, .Width = 129, .Height = 25, .Caption = "Вызов метода StepIt",
                                   .TabOrder = 5, .Hint = "Увеличивает свойство Position на Step пунктов"});

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "pages/page_rows.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
@@ -9,6 +10,17 @@ namespace {
 // The bevel of each item of ComboBoxSB1: the items are not in the enumeration's order.
 constexpr TStatusPanelBevel PanelBevels[] = {pbLowered, pbNone, pbRaised};
 
+constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
+
+constexpr TCheckBoxRow StatusBarCheckBoxes[] = {
+    {&TForm1::CheckBoxSB1, "CheckBoxSB1", 16, "SimplePanel", false, 0,
+     "Определяет, может ли иметь StatusBar несколько панелей или одну", &TForm1::CheckBoxSB1Click},
+    {&TForm1::CheckBoxSB2, "CheckBoxSB2", 40, "SizeGrip", true, 1,
+     "Определяет, можно ли изменять размер StatusBar'а в ходе работы программы", &TForm1::CheckBoxSB2Click},
+    {&TForm1::CheckBox4, "CheckBox4", 64, "Use System font", false, 2, "Предписывает использовать системный шрифт",
+     &TForm1::CheckBox4Click},
+};
+
 constexpr char kBevelHint[] = "Определяет стиль рамочки панели StatusBar'а";
 constexpr char kPanelsHint[] = "Выберите панели StatusBar'а которым будут присвоены соответствующие свойства";
 
@@ -17,19 +29,7 @@ constexpr char kPanelsHint[] = "Выберите панели StatusBar'а ко�
 void TForm1::CreateStatusBarPage() {
   GroupBox3 = Create<TGroupBox>(TabSheet3, "GroupBox3",
                                 {.Left = 8, .Top = 7, .Width = 113, .Height = 242, .Caption = "TStatusBar ", .TabOrder = 0});
-  CheckBoxSB1 = Create<TCheckBox>(GroupBox3, "CheckBoxSB1",
-                                  {.Left = 8, .Top = 16, .Width = 97, .Height = 17, .Caption = "SimplePanel", .TabOrder = 0,
-                                   .Hint = "Определяет, может ли иметь StatusBar несколько панелей или одну"});
-  CheckBoxSB1->OnClick = Handler(&TForm1::CheckBoxSB1Click);
-  CheckBoxSB2 = Create<TCheckBox>(GroupBox3, "CheckBoxSB2",
-                                  {.Left = 8, .Top = 40, .Width = 97, .Height = 17, .Caption = "SizeGrip", .TabOrder = 1,
-                                   .Hint = "Определяет, можно ли изменять размер StatusBar'а в ходе работы программы"});
-  CheckBoxSB2->SetChecked(true);
-  CheckBoxSB2->OnClick = Handler(&TForm1::CheckBoxSB2Click);
-  CheckBox4 = Create<TCheckBox>(GroupBox3, "CheckBox4",
-                                {.Left = 8, .Top = 64, .Width = 97, .Height = 17, .Caption = "Use System font",
-                                 .TabOrder = 2, .Hint = "Предписывает использовать системный шрифт"});
-  CheckBox4->OnClick = Handler(&TForm1::CheckBox4Click);
+  CreateCheckBoxes(*this, GroupBox3, kCheckBoxColumn, StatusBarCheckBoxes);
 
   GroupBox8 = Create<TGroupBox>(TabSheet3, "GroupBox8",
                                 {.Left = 136, .Top = 7, .Width = 169, .Height = 242, .Caption = "TStatusPanel", .TabOrder = 1});

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "pages/page_rows.h"
 #include "toolkit/page_control.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
@@ -11,27 +12,19 @@ namespace {
 // The styles that the items of ComboBoxTBtn1 name, by item index.
 constexpr TToolButtonStyle ToolButtonStyles[] = {tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider};
 
-struct CheckBoxRow {
-  TCheckBox* TForm1::*Member;
-  const char* Name;
-  int Top;
-  const char* Caption;
-  bool Checked;
-  const char* Hint;
-  void (TForm1::*OnClick)(TObject*);
-};
+constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
 
-constexpr CheckBoxRow ToolBarCheckBoxes[] = {
-    {&TForm1::CheckBoxTB1, "CheckBoxTB1", 16, "Flat", true, "Определяет, показывать кнопки плоскими или нет",
+constexpr TCheckBoxRow ToolBarCheckBoxes[] = {
+    {&TForm1::CheckBoxTB1, "CheckBoxTB1", 16, "Flat", true, 0, "Определяет, показывать кнопки плоскими или нет",
      &TForm1::CheckBoxTB1Click},
-    {&TForm1::CheckBoxTB2, "CheckBoxTB2", 40, "List", false,
+    {&TForm1::CheckBoxTB2, "CheckBoxTB2", 40, "List", false, 1,
      "Определяет положение подписи к кнопке (должно быть установлено свойство ShowCasptions)",
      &TForm1::CheckBoxTB2Click},
-    {&TForm1::CheckBoxTB3, "CheckBoxTB3", 64, "HotImages", true, "Определяет, использовать \"горячие\" иконки или нет",
-     &TForm1::CheckBoxTB3Click},
-    {&TForm1::CheckBoxTB4, "CheckBoxTB4", 88, "ShowCaptions", false, "Определяет, показывать подписи к кнопкам или нет",
-     &TForm1::CheckBoxTB4Click},
-    {&TForm1::CheckBoxTB5, "CheckBoxTB5", 112, "Wrapable", false,
+    {&TForm1::CheckBoxTB3, "CheckBoxTB3", 64, "HotImages", true, 2,
+     "Определяет, использовать \"горячие\" иконки или нет", &TForm1::CheckBoxTB3Click},
+    {&TForm1::CheckBoxTB4, "CheckBoxTB4", 88, "ShowCaptions", false, 3,
+     "Определяет, показывать подписи к кнопкам или нет", &TForm1::CheckBoxTB4Click},
+    {&TForm1::CheckBoxTB5, "CheckBoxTB5", 112, "Wrapable", false, 4,
      "Определяет, может ли панель отображаться в несколько строчек", &TForm1::CheckBoxTB5Click},
 };
 
@@ -40,15 +33,7 @@ constexpr CheckBoxRow ToolBarCheckBoxes[] = {
 void TForm1::CreateToolBarPage() {
   GroupBox2 = Create<TGroupBox>(TabSheet2, "GroupBox2",
                                 {.Left = 8, .Top = 7, .Width = 137, .Height = 241, .Caption = " TToolBar ", .TabOrder = 0});
-  int tabOrder = 0;
-  for (const CheckBoxRow& row : ToolBarCheckBoxes) {
-    TCheckBox* box = this->*row.Member =
-        Create<TCheckBox>(GroupBox2, row.Name,
-                          {.Left = 8, .Top = row.Top, .Width = 97, .Height = 17, .Caption = String::fromUtf8(row.Caption),
-                           .TabOrder = tabOrder++, .Hint = String::fromUtf8(row.Hint)});
-    box->SetChecked(row.Checked);
-    box->OnClick = Handler(row.OnClick);
-  }
+  CreateCheckBoxes(*this, GroupBox2, kCheckBoxColumn, ToolBarCheckBoxes);
 
   GroupBox4 = Create<TGroupBox>(
       TabSheet2, "GroupBox4", {.Left = 152, .Top = 7, .Width = 281, .Height = 241, .Caption = " TToolButton", .TabOrder = 1});

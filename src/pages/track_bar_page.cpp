@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "pages/page_rows.h"
 #include "toolkit/page_control.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/std_ctrls.h"
@@ -7,23 +8,8 @@
 
 namespace {
 
-using Change = void (TForm1::*)(TObject*);
-
-struct SpinRow {
-  int Top;
-  TLabel* TForm1::*Label;
-  const char* LabelName;
-  const char* Caption;
-  TSpinEdit* TForm1::*Editor;
-  const char* EditorName;
-  int MinValue, MaxValue, Value;
-  int TabOrder;
-  const char* Hint;
-  Change OnChange;
-};
-
 // SpinEdit1 stands at the top but comes last in the tab order.
-constexpr SpinRow SpinRows[] = {
+constexpr TSpinRow SpinRows[] = {
     {16, &TForm1::Label7, "Label7", "Frequency", &TForm1::SpinEdit1, "SpinEdit1", 0, 100, 0, 10,
      "Определяет частоту нанесения меток", &TForm1::SpinEdit1Change},
     {40, &TForm1::Label8, "Label8", "LineSize", &TForm1::SpinEdit2, "SpinEdit2", 0, 100, 0, 0,
@@ -39,22 +25,11 @@ constexpr SpinRow SpinRows[] = {
     {160, &TForm1::Label13, "Label13", "Thumb Length", &TForm1::SpinEdit7, "SpinEdit7", 1, 100, 1, 5,
      "Определяет размер ползунка", &TForm1::SpinEdit7Change},
 };
-
-struct ComboRow {
-  int Top;
-  TLabel* TForm1::*Label;
-  const char* LabelName;
-  const char* Caption;
-  TComboBox* TForm1::*Editor;
-  const char* EditorName;
-  std::initializer_list<const char*> Items;
-  int TabOrder;
-  const char* Hint;
-  Change OnChange;
-};
+constexpr TRowColumns SpinColumns{.LabelLeft = 16, .LabelWidth = 70, .LabelHeight = 21,
+                                  .EditorLeft = 88, .EditorWidth = 50, .EditorHeight = 22};
 
 // Items in the order of each property's enumeration: the item index is the ordinal.
-const ComboRow ComboRows[] = {
+const TComboRow ComboRows[] = {
     {16, &TForm1::Label14, "Label14", "Orientation", &TForm1::ComboBox2, "ComboBox2", {"trHorizontal", "trVertical"},
      6, "Определяет ориентацию TrackBar'а", &TForm1::ComboBox2Change},
     {40, &TForm1::Label15, "Label15", "Slider Visible", &TForm1::ComboBox3, "ComboBox3", {"False", "True"}, 7,
@@ -64,14 +39,8 @@ const ComboRow ComboRows[] = {
     {88, &TForm1::Label17, "Label17", "Tick Style", &TForm1::ComboBox5, "ComboBox5", {"tsNone", "tsAuto", "tsManual"},
      9, "Определяет стиль меток", &TForm1::ComboBox5Change},
 };
-
-// The labels of the editor rows keep their stored size and centre their text on the editor.
-TLabel* CreateRowLabel(TGroupBox* Parent, const char* Name, const TProps& Props) {
-  auto* label = Create<TLabel>(Parent, Name, Props);
-  label->SetAutoSize(false);
-  label->SetLayout(tlCenter);
-  return label;
-}
+constexpr TRowColumns ComboColumns{.LabelLeft = 160, .LabelWidth = 60, .LabelHeight = 21,
+                                   .EditorLeft = 232, .EditorWidth = 97, .EditorHeight = 21};
 
 }  // namespace
 
@@ -87,36 +56,8 @@ void TForm1::CreateTrackBarPage() {
 
   GroupBox6 = Create<TGroupBox>(TabSheet4, "GroupBox6",
                                 {.Left = 8, .Top = 0, .Width = 345, .Height = 249, .Caption = "TTrackBar", .TabOrder = 1});
-  for (const SpinRow& row : SpinRows) {
-    TLabel* label = CreateRowLabel(
-        GroupBox6, row.LabelName,
-        {.Left = 16, .Top = row.Top, .Width = 70, .Height = 21, .Caption = row.Caption, .Hint = row.Hint});
-    auto* editor = Create<TSpinEdit>(
-        GroupBox6, row.EditorName,
-        {.Left = 88, .Top = row.Top, .Width = 50, .Height = 22, .TabOrder = row.TabOrder, .Hint = row.Hint});
-    editor->SetMinValue(row.MinValue);
-    editor->SetMaxValue(row.MaxValue);
-    editor->SetValue(row.Value);
-    editor->SetEditorEnabled(false);
-    editor->OnChange = Handler(row.OnChange);
-    label->SetFocusControl(editor);
-    this->*row.Label = label;
-    this->*row.Editor = editor;
-  }
-  for (const ComboRow& row : ComboRows) {
-    TLabel* label = CreateRowLabel(
-        GroupBox6, row.LabelName,
-        {.Left = 160, .Top = row.Top, .Width = 60, .Height = 21, .Caption = row.Caption, .Hint = row.Hint});
-    auto* editor = Create<TComboBox>(
-        GroupBox6, row.EditorName,
-        {.Left = 232, .Top = row.Top, .Width = 97, .Height = 21, .TabOrder = row.TabOrder, .Hint = row.Hint});
-    editor->SetItemHeight(13);
-    editor->SetItems(row.Items);
-    editor->OnChange = Handler(row.OnChange);
-    label->SetFocusControl(editor);
-    this->*row.Label = label;
-    this->*row.Editor = editor;
-  }
+  CreateRows(*this, GroupBox6, SpinColumns, SpinRows);
+  CreateRows(*this, GroupBox6, ComboColumns, ComboRows);
 }
 
 void TForm1::TabSheet4Show(TObject*) {
