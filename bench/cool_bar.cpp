@@ -2,8 +2,7 @@
 // the bar's size that only repaints, and the window's re-layout after the bar's height
 // changes, measured in one run. Every move is followed by the paint it causes.
 
-#include "main_form.h"
-#include "toolkit/application.h"
+#include "bench_support.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
 
@@ -19,7 +18,6 @@
 
 namespace {
 
-const char* kTitle = "TCoolBar/TToolBar/TStatusBar - демонстрационная программа";
 constexpr int kMoves = 100;
 constexpr int kRuns = 30;
 
@@ -40,11 +38,6 @@ class Repainter : public QWidget {
     p.drawLine(x, 0, x, height());
   }
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // One pass of kMoves pointer moves with the button held, from (x0, y) to (x1, y) of
 // Target's coordinates (Frame's coordinates when given), each move painted.

@@ -6,15 +6,13 @@
 //      divisions as a plain loop compiled here.
 // Goals: 1 costs at most 1.1 x (2 + 3); 3 is within 10 % of the plain loop.
 
-#include "main_form.h"
+#include "bench_support.h"
 #include "pages/long_process.h"
-#include "toolkit/application.h"
 #include "toolkit/page_control.h"
 #include "toolkit/progress_bar.h"
 #include "toolkit/std_ctrls.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -25,7 +23,6 @@
 
 namespace {
 
-const char* kTitle = "TCoolBar/TToolBar/TStatusBar - демонстрационная программа";
 constexpr int kRounds = 7;
 
 struct PaintCounter : QObject {
@@ -35,19 +32,6 @@ struct PaintCounter : QObject {
     return false;
   }
 };
-
-template <class F>
-double timeMs(F&& work) {
-  QElapsedTimer t;
-  t.start();
-  work();
-  return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // The same divisions as the program makes, written out here.
 __attribute__((noinline)) long long plainDivisions() {
@@ -74,11 +58,7 @@ __attribute__((noinline)) long long programDivisions() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Application->Initialize(argc, argv);
-  Application->SetTitle(kTitle);
-  Application->CreateForm(Form1);
-  Form1->Show();
-  if (!QTest::qWaitForWindowExposed(Form1)) std::fprintf(stderr, "the window was not exposed\n");
+  if (!openForm(argc, argv)) std::fprintf(stderr, "the window was not exposed\n");
   Form1->TabSheet5->Show();
 
   // The plain bar stands where ProgressBar2 stands, in a window of the same size.

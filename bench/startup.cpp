@@ -5,8 +5,7 @@
 //   bench_startup app|plain  one start of the program or of the plain window (internal)
 //   bench_startup idle       10 s of idle time with the clock running (internal)
 
-#include "main_form.h"
-#include "toolkit/application.h"
+#include "bench_support.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/track_bar.h"
 
@@ -30,7 +29,6 @@
 
 namespace {
 
-const char* kTitle = "TCoolBar/TToolBar/TStatusBar - демонстрационная программа";
 
 qint64 monotonicNs() {
   timespec ts{};
@@ -93,11 +91,7 @@ int startPlain(int argc, char** argv) {
 }
 
 int idle(int argc, char** argv) {
-  Application->Initialize(argc, argv);
-  Application->SetTitle(kTitle);
-  Application->CreateForm(Form1);
-  Form1->Show();
-  QTest::qWaitForWindowExposed(Form1);
+  openForm(argc, argv);
   QEventLoop settle;
   QTimer::singleShot(500, &settle, &QEventLoop::quit);
   settle.exec();
@@ -165,11 +159,6 @@ Start runOnce(const QString& self, const QString& mode) {
   long rss = 0;
   std::sscanf(p.readAllStandardOutput().constData(), "%lld %ld", &ns, &rss);
   return {ns / 1e6, rss};
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace

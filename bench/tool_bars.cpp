@@ -3,14 +3,12 @@
 // against plain Qt tool buttons with icons, tool tips, status tips and menus in a main
 // window, measured in the same run. Every step is timed on its own.
 
-#include "main_form.h"
-#include "toolkit/application.h"
+#include "bench_support.h"
 #include "toolkit/graphics.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/tool_bar.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -28,7 +26,6 @@
 
 namespace {
 
-const char* kTitle = "TCoolBar/TToolBar/TStatusBar - демонстрационная программа";
 constexpr int kRounds = 30;
 
 struct Subject {
@@ -47,17 +44,15 @@ void settle(const Subject& s) {
 }
 
 double hoverStep(const Subject& s, QWidget* button) {
-  QElapsedTimer t;
-  t.start();
-  QTest::mouseMove(button, button->rect().center());
-  settle(s);
-  s.tooltip(button);
-  settle(s);
-  return t.nsecsElapsed() / 1e6;
+  return timeMs([&] {
+    QTest::mouseMove(button, button->rect().center());
+    settle(s);
+    s.tooltip(button);
+    settle(s);
+  });
 }
 
 double menuStep(const Subject& s, QAbstractButton* button) {
-  QElapsedTimer t;
   // The menu is drawn, then closed, from its own loop.
   QTimer::singleShot(0, qApp, [] {
     if (QWidget* m = QApplication::activePopupWidget()) {
@@ -65,11 +60,11 @@ double menuStep(const Subject& s, QAbstractButton* button) {
       m->close();
     }
   });
-  t.start();
-  QTest::mousePress(button, Qt::LeftButton);
-  QTest::mouseRelease(button, Qt::LeftButton);
-  settle(s);
-  return t.nsecsElapsed() / 1e6;
+  return timeMs([&] {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    settle(s);
+  });
 }
 
 struct Figures {
@@ -104,11 +99,6 @@ void round(const Subject& s, Figures& f) {
   }
   f.hoverRounds.push_back(hover);
   f.menuRounds.push_back(menu);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 QMainWindow* plainWindow() {
@@ -153,11 +143,7 @@ QMainWindow* plainWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Application->Initialize(argc, argv);
-  Application->SetTitle(kTitle);
-  Application->CreateForm(Form1);
-  Form1->Show();
-  if (!QTest::qWaitForWindowExposed(Form1)) return 1;
+  if (!openForm(argc, argv)) return 1;
 
   Subject ours;
   ours.window = Form1;
