@@ -5,47 +5,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// Across the row: the room above and below a band's content. Along the row: where the
-// content starts after the grip, and the room left after the control.
-constexpr int kMargin = 2;
-constexpr int kGripLength = 15;
-constexpr int kImageGap = 4;
-constexpr int kTextGap = 6;
-constexpr int kEndGap = 4;
-// The least room a squeezed band keeps for its control, so it stays findable.
-constexpr int kMinControl = 24;
 // How far the pointer must travel across the rows after one row change before the
 // next: without it a band that changes rows can change them again at once, as the
 // rows under the unmoved pointer shift.
 constexpr int kRowHysteresis = 6;
-
-QSize hintOf(QWidget* W) {
-  const QSize s = W->sizeHint();
-  return s.isValid() ? s : QSize();
-}
-
-class BandAccessible : public QAccessibleWidget {
- public:
-  explicit BandAccessible(TCoolBand* band) : QAccessibleWidget(band, QAccessible::Grouping) {}
-  QString text(QAccessible::Text t) const override {
-    auto* band = static_cast<TCoolBand*>(widget());
-    if (t == QAccessible::Name) {
-      if (!band->Text().isEmpty()) return band->Text();
-      return QStringLiteral("Band %1").arg(band->Index() + 1);
-    }
-    return QAccessibleWidget::text(t);
-  }
-};
 
 class CoolBarAccessible : public QAccessibleWidget {
  public:
@@ -82,8 +52,6 @@ class CoolBarAccessible : public QAccessibleWidget {
 QAccessibleInterface* coolBarFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("TCoolBar"))
     if (auto* bar = qobject_cast<TCoolBar*>(object)) return new CoolBarAccessible(bar);
-  if (className == QLatin1String("TCoolBand"))
-    if (auto* band = qobject_cast<TCoolBand*>(object)) return new BandAccessible(band);
   return nullptr;
 }
 
@@ -94,317 +62,6 @@ void notifyReorder(TCoolBar* bar) {
 }
 
 }  // namespace
-
-TCoolBand::TCoolBand(TCoolBar* Bar) : QWidget(Bar), m_bar(Bar) {
-  setMouseTracking(true);
-  hide();
-}
-
-int TCoolBand::Index() const { return m_bar->Bands().IndexOf(this); }
-
-void TCoolBand::SetControl(TControl* Value) {
-  QWidget* w = Value ? Value->Widget() : nullptr;
-  if (w == m_controlWidget) return;
-  if (m_controlWidget) {
-    m_controlWidget->removeEventFilter(this);
-    if (m_controlWidget->parentWidget() == this) {
-      m_controlWidget->hide();
-      m_controlWidget->setParent(m_bar);
-    }
-  }
-  // A control sits in one band at most.
-  for (int i = 0; w && i < m_bar->Bands().Count(); ++i)
-    if (TCoolBand* other = m_bar->Bands()[i]; other != this && other->m_controlWidget == w) {
-      other->m_controlWidget->removeEventFilter(other);
-      other->m_controlWidget = nullptr;
-      other->m_control = nullptr;
-      other->update();
-    }
-  m_control = Value;
-  m_controlWidget = w;
-  if (w) {
-    const bool hidden = w->isHidden();
-    w->setParent(this);
-    if (!hidden) w->show();
-    m_controlHeight = w->height();
-    w->installEventFilter(this);
-    if (auto* bar = dynamic_cast<TToolBar*>(Value)) bar->SetVertical(m_bar->Vertical());
-  }
-  Changed();
-}
-
-void TCoolBand::SetBreak(bool Value) {
-  if (m_break == Value) return;
-  m_break = Value;
-  Changed();
-}
-
-void TCoolBand::SetImageIndex(int Value) {
-  if (m_imageIndex == Value) return;
-  m_imageIndex = Value;
-  Changed();
-}
-
-void TCoolBand::SetMinHeight(int Value) {
-  m_minHeight = std::max(0, Value);
-  Changed();
-}
-
-void TCoolBand::SetWidth(int Value) {
-  m_width = std::max(0, Value);
-  Changed();
-}
-
-void TCoolBand::SetBorderStyle(TBorderStyle Value) {
-  m_borderStyle = Value;
-  Changed();
-}
-
-void TCoolBand::SetText(const String& Value) {
-  if (m_text == Value) return;
-  m_text = Value;
-  Changed();
-  if (QAccessible::isActive()) {
-    QAccessibleEvent ev(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-  }
-}
-
-void TCoolBand::SetFixedSize(bool Value) {
-  m_fixedSize = Value;
-  update();
-}
-
-void TCoolBand::SetHorizontalOnly(bool Value) {
-  if (m_horizontalOnly == Value) return;
-  m_horizontalOnly = Value;
-  Changed();
-}
-
-void TCoolBand::SetParentBitmap(bool Value) {
-  m_parentBitmap = Value;
-  update();
-}
-
-void TCoolBand::SetBitmap(const TBitmap* Value) {
-  m_bitmap.Assign(Value);
-  update();
-}
-
-void TCoolBand::SetVisible(bool Value) {
-  if (m_visible == Value) return;
-  m_visible = Value;
-  Changed();
-}
-
-bool TCoolBand::Shown() const { return m_visible && !(m_horizontalOnly && m_bar->Vertical()); }
-
-void TCoolBand::Changed() {
-  update();
-  m_bar->Relayout();
-}
-
-namespace {
-bool hasImage(const TCoolBand* band) {
-  const TImageList* images = band->CoolBar()->Images();
-  return images && band->ImageIndex() >= 0 && band->ImageIndex() < images->Count();
-}
-bool hasText(const TCoolBand* band) { return band->CoolBar()->ShowText() && !band->Text().isEmpty(); }
-}  // namespace
-
-int TCoolBand::HeaderLength() const {
-  const bool vertical = m_bar->Vertical();
-  int length = kGripLength;
-  if (hasImage(this)) length += (vertical ? m_bar->Images()->Height() : m_bar->Images()->Width()) + kImageGap;
-  if (hasText(this))
-    length += vertical ? fontMetrics().height() + kImageGap : fontMetrics().horizontalAdvance(m_text) + kTextGap;
-  return length;
-}
-
-namespace {
-// The control's length along a column: a tool bar's own layout of its buttons, any
-// other control its own height.
-int verticalControlLength(QWidget* w, int controlHeight) {
-  if (!w) return kMinControl;
-  if (dynamic_cast<TToolBar*>(w)) {
-    const QSize hint = hintOf(w);
-    return hint.isValid() ? hint.height() : std::max(controlHeight, kMinControl);
-  }
-  return controlHeight;
-}
-}  // namespace
-
-int TCoolBand::MinLength() const {
-  const int control = m_bar->Vertical() ? verticalControlLength(m_controlWidget, m_controlHeight) : kMinControl;
-  return HeaderLength() + control + kEndGap;
-}
-
-int TCoolBand::CrossSize() const {
-  int size = m_minHeight;
-  if (m_bar->Vertical()) {
-    if (m_controlWidget) {
-      const QSize hint = hintOf(m_controlWidget);
-      if (hint.isValid()) size = std::max(size, hint.width());
-    }
-    if (hasImage(this)) size = std::max(size, m_bar->Images()->Width());
-  } else {
-    size = std::max(size, m_controlHeight);
-    if (hasImage(this)) size = std::max(size, m_bar->Images()->Height());
-    if (hasText(this)) size = std::max(size, fontMetrics().height());
-  }
-  return size;
-}
-
-void TCoolBand::Place(const QRect& Geometry) {
-  m_placing = true;
-  setGeometry(Geometry);
-  const bool vertical = m_bar->Vertical();
-  const int header = HeaderLength();
-  QRect r;
-  if (vertical) {
-    const int cross = std::max(0, Geometry.width() - 2 * kMargin);
-    const int room = std::max(0, Geometry.height() - header - kEndGap);
-    r = QRect(kMargin, header, cross, std::min(room, verticalControlLength(m_controlWidget, m_controlHeight)));
-  } else {
-    const int room = std::max(0, Geometry.height() - 2 * kMargin);
-    const int h = std::min(room, std::max(m_minHeight, m_controlHeight));
-    r = QRect(header, kMargin + (room - h) / 2, std::max(0, Geometry.width() - header - kEndGap), h);
-  }
-  if (r != m_controlRect) {
-    m_controlRect = r;
-    update();
-  }
-  if (m_controlWidget) m_controlWidget->setGeometry(r);
-  m_placing = false;
-}
-
-QRect TCoolBand::GripRect() const {
-  if (m_bar->Vertical()) return QRect(kMargin + 1, 3, std::max(0, width() - 2 * kMargin - 2), 7);
-  return QRect(3, kMargin + 1, 7, std::max(0, height() - 2 * kMargin - 2));
-}
-
-void TCoolBand::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const bool vertical = m_bar->Vertical();
-  const TBitmap* background = m_parentBitmap ? &m_bar->m_bitmap : &m_bitmap;
-  if (!background->Empty()) {
-    // Tiled from the bar's corner, so the picture runs on across the bands unbroken.
-    if (m_parentBitmap)
-      p.drawTiledPixmap(rect(), m_bar->m_tile, pos());
-    else
-      p.drawTiledPixmap(rect(), QPixmap::fromImage(background->Image()));
-  } else {
-    p.fillRect(rect(), palette().window());
-  }
-
-  // Etched lines between rows and between the bands of a row.
-  QStyleOption line;
-  line.initFrom(this);
-  const auto rows = m_bar->Rows();
-  const int row = m_bar->RowOf(this);
-  const bool lastRow = row == int(rows.size()) - 1;
-  const bool lastInRow = row >= 0 && rows[size_t(row)].back() == this;
-  if (!lastRow) {
-    line.rect = vertical ? QRect(width() - 2, 0, 2, height()) : QRect(0, height() - 2, width(), 2);
-    line.state = vertical ? (line.state | QStyle::State_Horizontal) : (line.state & ~QStyle::State_Horizontal);
-    style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
-  }
-  if (!lastInRow) {
-    line.rect = vertical ? QRect(0, height() - 2, width(), 2) : QRect(width() - 2, 0, 2, height());
-    line.state = vertical ? (line.state & ~QStyle::State_Horizontal) : (line.state | QStyle::State_Horizontal);
-    style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
-  }
-
-  QStyleOption grip;
-  grip.initFrom(this);
-  grip.rect = GripRect();
-  if (!vertical) grip.state |= QStyle::State_Horizontal;
-  style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &p, this);
-
-  int at = kGripLength;
-  if (hasImage(this)) {
-    const TImageList* images = m_bar->Images();
-    if (vertical) {
-      images->Draw(p, (width() - images->Width()) / 2, at, m_imageIndex);
-      at += images->Height() + kImageGap;
-    } else {
-      images->Draw(p, at, (height() - images->Height()) / 2, m_imageIndex);
-      at += images->Width() + kImageGap;
-    }
-  }
-  if (hasText(this)) {
-    const QRect textRect = vertical ? QRect(kMargin + 1, at, width() - 2 * kMargin - 2, fontMetrics().height())
-                                    : QRect(at, kMargin, fontMetrics().horizontalAdvance(m_text), height() - 2 * kMargin);
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width());
-    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
-                          isEnabled(), shown, QPalette::WindowText);
-  }
-
-  if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty()) {
-    QStyleOptionFrame edge;
-    edge.initFrom(this);
-    edge.rect = m_controlRect.adjusted(-1, -1, 1, 1);
-    edge.lineWidth = 1;
-    edge.midLineWidth = 0;
-    edge.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(QStyle::PE_Frame, &edge, &p, this);
-  }
-}
-
-bool TCoolBand::InHeader(QPoint Pos) const {
-  if (!rect().contains(Pos)) return false;
-  return (m_bar->Vertical() ? Pos.y() : Pos.x()) < HeaderLength();
-}
-
-void TCoolBand::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton && InHeader(Event->position().toPoint())) {
-    m_bar->BeginDrag(this, m_bar->mapFromGlobal(Event->globalPosition().toPoint()));
-    Event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(Event);
-}
-
-void TCoolBand::mouseMoveEvent(QMouseEvent* Event) {
-  if (m_bar->m_dragBand == this && (Event->buttons() & Qt::LeftButton)) {
-    m_bar->DragTo(m_bar->mapFromGlobal(Event->globalPosition().toPoint()));
-    Event->accept();
-    return;
-  }
-  const bool movable = !(m_bar->FixedOrder() && m_fixedSize);
-  if (movable && InHeader(Event->position().toPoint()))
-    setCursor(Qt::SizeAllCursor);
-  else
-    unsetCursor();
-  QWidget::mouseMoveEvent(Event);
-}
-
-void TCoolBand::mouseReleaseEvent(QMouseEvent* Event) {
-  if (m_bar->m_dragBand == this && Event->button() == Qt::LeftButton) {
-    m_bar->EndDrag();
-    Event->accept();
-    return;
-  }
-  QWidget::mouseReleaseEvent(Event);
-}
-
-bool TCoolBand::event(QEvent* Event) {
-  // A tool bar whose buttons changed asks for a new size this way.
-  if (Event->type() == QEvent::LayoutRequest) m_bar->Relayout();
-  return QWidget::event(Event);
-}
-
-bool TCoolBand::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == m_controlWidget && Event->type() == QEvent::Resize && !m_placing && !m_bar->Vertical()) {
-    // The control sized itself (a tool bar that grew taller): the band follows it.
-    const int h = static_cast<QResizeEvent*>(Event)->size().height();
-    if (h != m_controlRect.height()) {
-      m_controlHeight = h;
-      m_bar->Relayout();
-    }
-  }
-  return false;
-}
 
 TCoolBand* TCoolBands::Items(int Index) const {
   if (Index < 0 || Index >= Count()) throw std::out_of_range("Band index out of range: " + std::to_string(Index));
@@ -541,7 +198,7 @@ void TCoolBar::LayoutOnce() {
   for (const Row& row : rows) {
     int cross = 0;
     for (TCoolBand* band : row) cross = std::max(cross, band->CrossSize());
-    crosses.push_back(cross + 2 * kMargin);
+    crosses.push_back(cross);
     extent += crosses.back();
   }
   if (m_autoSize) {

@@ -1,0 +1,99 @@
+#pragma once
+// A band of the cool bar: a grip, an optional picture and text, and one control that
+// the band places after them. The bar lays the bands out in rows and runs the drags.
+
+#include "toolkit/classes.h"
+#include "toolkit/graphics.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class TCoolBar;
+
+// A band is a widget of its own, so that it holds its control and a screen reader
+// finds the control inside it.
+class TCoolBand : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TCoolBand(TCoolBar* Bar);
+
+  TCoolBar* CoolBar() const { return m_bar; }
+  // The band's place in the bar's Bands, which is the order the user sees.
+  int Index() const;
+
+  TControl* Control() const { return m_controlWidget ? m_control : nullptr; }
+  // Moves the control into the band; the band then places and sizes it.
+  void SetControl(TControl* Value);
+  bool Break() const { return m_break; }
+  void SetBreak(bool Value);
+  int ImageIndex() const { return m_imageIndex; }
+  void SetImageIndex(int Value);
+  int MinHeight() const { return m_minHeight; }
+  void SetMinHeight(int Value);
+  // The band's length along its row, as the user left it; the last band of a row
+  // takes the rest of the row, and a crowded row squeezes its bands.
+  int Width() const { return m_width; }
+  void SetWidth(int Value);
+  TBorderStyle BorderStyle() const { return m_borderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  const String& Text() const { return m_text; }
+  void SetText(const String& Value);
+  bool FixedSize() const { return m_fixedSize; }
+  void SetFixedSize(bool Value);
+  bool HorizontalOnly() const { return m_horizontalOnly; }
+  void SetHorizontalOnly(bool Value);
+  bool ParentBitmap() const { return m_parentBitmap; }
+  void SetParentBitmap(bool Value);
+  TBitmap* Bitmap() { return &m_bitmap; }
+  void SetBitmap(const TBitmap* Value);
+  bool Visible() const { return m_visible; }
+  void SetVisible(bool Value);
+
+  // Where the grip lies, in the band's own coordinates; pressing there starts a drag.
+  QRect GripRect() const;
+  // Where the control is placed, in the band's own coordinates.
+  QRect ControlRect() const { return m_controlRect; }
+  // Whether the bar shows the band: Visible, and not HorizontalOnly while vertical.
+  bool Shown() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  friend class TCoolBar;
+  // The band's header (grip, picture, text) along the row, and its least length.
+  int HeaderLength() const;
+  int MinLength() const;
+  // The room the band needs across the row, its margins included.
+  int CrossSize() const;
+  // Whether a point of the band lies in its header, where a drag starts.
+  bool InHeader(QPoint Pos) const;
+  void Place(const QRect& Geometry);
+  void Changed();
+
+  TCoolBar* m_bar;
+  QPointer<QWidget> m_controlWidget;
+  TControl* m_control = nullptr;
+  bool m_break = true;
+  int m_imageIndex = -1;
+  int m_minHeight = 25;
+  int m_width = 0;
+  TBorderStyle m_borderStyle = bsNone;
+  String m_text;
+  bool m_fixedSize = false;
+  bool m_horizontalOnly = false;
+  bool m_parentBitmap = true;
+  bool m_visible = true;
+  TBitmap m_bitmap;
+  // The height the control asks for itself (a tool bar that sizes itself).
+  int m_controlHeight = 0;
+  QRect m_controlRect;
+  bool m_placing = false;
+};
