@@ -80,8 +80,7 @@ class CoolBarPageTest : public QObject {
  private slots:
   void init() {
     ui::OpenForm();
-    QTest::mouseClick(Form1->PageControl1->tabBar(), Qt::LeftButton, {},
-                      Form1->PageControl1->tabBar()->tabRect(0).center());
+    ui::ShowPage(0);
     QCOMPARE(Form1->PageControl1->ActivePage(), Form1->TabSheet1);
   }
   void cleanup() { ui::CloseForm(); }

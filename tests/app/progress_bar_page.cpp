@@ -13,17 +13,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
-#include <QTabBar>
 
 namespace {
 
 TProgressBar* bar() { return Form1->ProgressBar1; }
-
-void showTab(int index) {
-  QTabBar* tabs = Form1->PageControl1->tabBar();
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-  QCOMPARE(Form1->PageControl1->ActivePageIndex(), index);
-}
 
 QList<int> editors() {
   return {Form1->SpinEdit8->Value(), Form1->SpinEdit9->Value(), Form1->SpinEdit10->Value(), Form1->SpinEdit11->Value()};
@@ -94,7 +87,7 @@ class ProgressBarPageTest : public QObject {
  private slots:
   void init() {
     ui::OpenForm();
-    showTab(4);
+    ui::ShowPage(4);
   }
   void cleanup() { ui::CloseForm(); }
 
@@ -174,8 +167,8 @@ class ProgressBarPageTest : public QObject {
     QCOMPARE(bar()->Position(), 60);
     ui::StepTo(Form1->SpinEdit10, 90);  // outside the range: at the nearer end
     QCOMPARE(bar()->Position(), 60);
-    showTab(3);
-    showTab(4);
+    ui::ShowPage(3);
+    ui::ShowPage(4);
     QCOMPARE(editors(), QList<int>({60, 60, 60, 5}));
   }
 

@@ -46,8 +46,7 @@ class StatusBarPageTest : public QObject {
  private slots:
   void init() {
     ui::OpenForm();
-    QTest::mouseClick(Form1->PageControl1->tabBar(), Qt::LeftButton, {},
-                      Form1->PageControl1->tabBar()->tabRect(2).center());
+    ui::ShowPage(2);
     QCOMPARE(Form1->PageControl1->ActivePage(), Form1->TabSheet3);
   }
   void cleanup() { ui::CloseForm(); }

@@ -11,17 +11,10 @@
 #include "ui.h"
 
 #include <QAccessible>
-#include <QTabBar>
 
 namespace {
 
 TTrackBar* bar() { return Form1->TrackBar1; }
-
-void showTab(int index) {
-  QTabBar* tabs = Form1->PageControl1->tabBar();
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-  QCOMPARE(Form1->PageControl1->ActivePageIndex(), index);
-}
 
 QList<int> spinValues() {
   QList<int> values;
@@ -57,7 +50,7 @@ class TrackBarPageTest : public QObject {
  private slots:
   void init() {
     ui::OpenForm();
-    showTab(3);
+    ui::ShowPage(3);
   }
   void cleanup() { ui::CloseForm(); }
 
@@ -147,8 +140,8 @@ class TrackBarPageTest : public QObject {
     QCOMPARE(bar()->Position(), 50);
     QCOMPARE(Form1->SpinEdit6->Value(), 55);
     // Coming back to the page shows what the track bar took.
-    showTab(2);
-    showTab(3);
+    ui::ShowPage(2);
+    ui::ShowPage(3);
     QCOMPARE(Form1->SpinEdit6->Value(), 50);
   }
 
@@ -166,8 +159,8 @@ class TrackBarPageTest : public QObject {
     QTest::keyClick(bar(), Qt::Key_End);
     QCOMPARE(bar()->Position(), 15);
     QCOMPARE(bar()->TickPositions(), QList<int>({15}));
-    showTab(2);
-    showTab(3);
+    ui::ShowPage(2);
+    ui::ShowPage(3);
     QCOMPARE(spinValues().mid(2, 2), QList<int>({15, 15}));
     QCOMPARE(Form1->SpinEdit6->Value(), 15);
   }
@@ -211,8 +204,8 @@ class TrackBarPageTest : public QObject {
     ui::StepTo(Form1->SpinEdit7, 60);
     QVERIFY(bar()->ThumbLength() < 41);
     QVERIFY(bar()->rect().contains(bar()->ThumbRect()));
-    showTab(2);
-    showTab(3);
+    ui::ShowPage(2);
+    ui::ShowPage(3);
     QCOMPARE(Form1->SpinEdit7->Value(), bar()->ThumbLength());
   }
 

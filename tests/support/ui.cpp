@@ -2,10 +2,12 @@
 
 #include "main_form.h"
 #include "toolkit/application.h"
+#include "toolkit/page_control.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,6 +30,12 @@ void CloseForm() {
   // Move the pointer off any window, so that the next form starts with an empty hint.
   QCursor::setPos(-100, -100);
   Idle(5);
+}
+
+void ShowPage(int Index) {
+  QTabBar* tabs = Form1->PageControl1->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Index).center());
+  QCOMPARE(Form1->PageControl1->ActivePageIndex(), Index);
 }
 
 void Idle(int Ms) {

@@ -14,6 +14,9 @@ TForm1* OpenForm();
 // Closes and destroys Form1.
 void CloseForm();
 
+// Clicks the tab of page Index as a person does, and checks that the page is shown.
+void ShowPage(int Index);
+
 // Runs the real event loop for Ms milliseconds, so that idle-time work (the hint
 // feed) happens; QTest::qWait does not let the loop go idle.
 void Idle(int Ms = 30);
