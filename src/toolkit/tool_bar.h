@@ -1,113 +1,20 @@
 #pragma once
-// The tool bar and its buttons. The bar lays its buttons out in rows (or, when a
-// vertical cool bar asks for it, top to bottom), sizes them by the least-size rule,
-// draws them from its image lists and drops their menus.
+// The tool bar. It lays its buttons out in rows (or, when a vertical cool bar asks for
+// it, top to bottom), sizes them by the least-size rule, gives them their pictures and,
+// for buttons that drop menus, behaves as a desktop menu bar.
 
 #include "toolkit/classes.h"
+#include "toolkit/tool_button.h"
 
-#include <QAbstractButton>
-#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
 class TImageList;
-class TPopupMenu;
-class TToolBar;
-
-enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
 
 enum TEdgeBorder { ebLeft = 1, ebTop = 2, ebRight = 4, ebBottom = 8 };
 using TEdgeBorders = int;  // a set of TEdgeBorder flags
-
-class TToolButton : public QAbstractButton, public TControl {
-  Q_OBJECT
- public:
-  // Parent is the tool bar; the button goes to the end of its Buttons.
-  explicit TToolButton(QWidget* Parent = nullptr);
-  ~TToolButton() override;
-
-  TToolBar* ToolBar() const { return m_bar; }
-  // The button's place in its bar's Buttons.
-  int Index() const;
-
-  String Caption() const override { return text(); }
-  void SetCaption(const String& Value) override;
-  TToolButtonStyle Style() const { return m_style; }
-  void SetStyle(TToolButtonStyle Value);
-  bool Grouped() const { return m_grouped; }
-  void SetGrouped(bool Value);
-  bool AllowAllUp() const { return m_allowAllUp; }
-  void SetAllowAllUp(bool Value) { m_allowAllUp = Value; }
-  bool Marked() const { return m_marked; }
-  void SetMarked(bool Value);
-  // The pressed state of a check button (a plain button set Down stays drawn pressed).
-  // Putting a grouped check button down releases the others of its group.
-  bool Down() const { return m_down; }
-  void SetDown(bool Value);
-  int ImageIndex() const { return m_imageIndex; }
-  void SetImageIndex(int Value);
-  // With captions shown, the button is as wide as its own picture and caption need.
-  bool AutoSize() const { return m_autoSize; }
-  void SetAutoSize(bool Value);
-  // Dropped by the arrow of a drop-down button, or on press by a plain button.
-  TPopupMenu* DropdownMenu() const;
-  void SetDropdownMenu(TPopupMenu* Value);
-  // Where a drop-down button's arrow part stands, in the button's coordinates.
-  QRect ArrowRect() const;
-  // Whether the pointer is over the button.
-  bool Hot() const { return m_hot; }
-  // Whether its menu is open now.
-  bool MenuOpen() const { return m_menuOpen; }
-  // Drops the menu as the access key does, its first item highlighted.
-  void DropMenu();
-
-  // The width of a separator or divider comes from the stored Width.
-  void Assign(const TProps& Props) override;
-
-  TNotifyEvent OnClick;
-
-  // A plain button that drops a menu on press, as on a menu bar.
-  bool IsMenuButton() const;
-  bool IsGap() const { return m_style == tbsSeparator || m_style == tbsDivider; }
-  int GapWidth() const { return m_gapWidth; }
-
- protected:
-  bool event(QEvent* E) override;
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* E) override;
-  void mouseReleaseEvent(QMouseEvent* E) override;
-  void enterEvent(QEnterEvent* E) override;
-  void leaveEvent(QEvent* E) override;
-  bool hitButton(const QPoint& Pos) const override;
-
- private:
-  friend class TToolBar;
-  void Clicked();
-  void SetMenuOpen(bool Value);
-  void NotifyState();
-  QIcon CurrentIcon() const;
-
-  TToolBar* m_bar = nullptr;
-  TToolButtonStyle m_style = tbsButton;
-  bool m_grouped = false;
-  bool m_allowAllUp = false;
-  bool m_marked = false;
-  bool m_down = false;
-  bool m_autoSize = false;
-  bool m_hot = false;
-  bool m_menuOpen = false;
-  bool m_arrowDown = false;
-  int m_imageIndex = -1;
-  int m_gapWidth = 8;
-  QPointer<TPopupMenu> m_menu;
-  // The last icon drawn, kept while its list and index stay the same.
-  mutable QIcon m_icon;
-  mutable const TImageList* m_iconList = nullptr;
-  mutable int m_iconIndex = -1;
-  mutable int m_iconCount = -1;
-};
 
 class TToolBar : public QWidget, public TControl {
   Q_OBJECT
@@ -116,7 +23,7 @@ class TToolBar : public QWidget, public TControl {
   ~TToolBar() override;
 
   String Caption() const override { return m_caption; }
-  void SetCaption(const String& Value) override;
+  void SetCaption(const String& Value) override { m_caption = Value; }
 
   int ButtonCount() const { return int(m_buttons.size()); }
   // The button at Index, in their order on the bar; nullptr outside the range.
@@ -185,13 +92,18 @@ class TToolBar : public QWidget, public TControl {
   QSize ButtonSize(const TToolButton* Button, QSize Cell) const;
   QSize LeastSize(const TToolButton* Button) const;
   QSize Cell() const;
+  // The size a picture is drawn at: the image list's, or the usual one without a list.
+  QSize ImageSize() const;
   QMargins Frame() const;
   void Relayout();
+  void RepaintButtons();
   void GroupClicked(TToolButton* Button);
   void ReleaseGroup(TToolButton* Button);
   // Drops Button's menu and follows the user from menu to menu until one closes for good.
   void TrackMenu(TToolButton* Button, bool ByKeyboard);
-  TToolButton* MenuButtonAt(QPoint Global) const;
+  TToolButton* ButtonAt(QPoint Global) const;
+  // The visible buttons that drop a menu on press, in their order.
+  std::vector<TToolButton*> MenuButtons() const;
   TToolButton* NeighbourMenuButton(TToolButton* From, int Step) const;
 
   String m_caption;
@@ -217,6 +129,3 @@ class TToolBar : public QWidget, public TControl {
   TToolButton* m_next = nullptr;
   bool m_nextByKeyboard = false;
 };
-
-// The caption as shown: "&" marks the access key and is not drawn; "&&" is one "&".
-String StripAccelerator(const String& Caption);

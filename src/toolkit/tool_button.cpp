@@ -1,0 +1,355 @@
+#include "toolkit/tool_button.h"
+
+#include "toolkit/graphics.h"
+#include "toolkit/menus.h"
+#include "toolkit/tool_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStyleOptionViewItem>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class ToolButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ToolButtonAccessible(TToolButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  TToolButton* button() const { return static_cast<TToolButton*>(widget()); }
+
+  QAccessible::Role role() const override {
+    const TToolButton* b = button();
+    if (b->IsGap()) return QAccessible::Separator;
+    if (b->Style() == tbsDropDown) return QAccessible::ButtonDropDown;
+    if (b->IsMenuButton()) return QAccessible::ButtonMenu;
+    // The screen reader's bridge knows no toggle-button role; a check box is how it says
+    // "stays down until pressed again", with the pressed state as checked.
+    if (b->Style() == tbsCheck) return QAccessible::CheckBox;
+    return QAccessible::Button;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+      return button()->IsGap() ? QString() : StripAccelerator(button()->Caption());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const TToolButton* b = button();
+    if (b->Style() == tbsCheck) {
+      s.checkable = true;
+      s.checked = b->Down();
+    }
+    s.pressed = b->Down() || b->isDown() || b->MenuOpen();
+    s.hasPopup = b->DropdownMenu() && (b->Style() == tbsDropDown || b->IsMenuButton());
+    s.expanded = b->MenuOpen();
+    s.hotTracked = b->Hot();
+    return s;
+  }
+  QStringList actionNames() const override {
+    const TToolButton* b = button();
+    if (b->IsGap() || !b->isEnabled()) return {};
+    if (b->IsMenuButton()) return {showMenuAction()};
+    QStringList names{b->Style() == tbsCheck ? toggleAction() : pressAction()};
+    if (b->Style() == tbsDropDown && b->DropdownMenu()) names << showMenuAction();
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) return;
+    // A menu runs its own event loop; do not hold the screen reader's call meanwhile.
+    QPointer<TToolButton> b = button();
+    const bool menu = name == showMenuAction();
+    QTimer::singleShot(0, b, [b, menu] {
+      if (!b) return;
+      if (menu)
+        b->DropMenu();
+      else
+        b->click();
+    });
+  }
+};
+
+QAccessibleInterface* toolButtonFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TToolButton"))
+    if (auto* button = qobject_cast<TToolButton*>(object)) return new ToolButtonAccessible(button);
+  return nullptr;
+}
+
+// A marked button lies on a light wash of the selection colour.
+void paintMark(QWidget* button, QPainter& p) {
+  QStyleOptionViewItem mark;
+  mark.initFrom(button);
+  mark.rect = button->rect();
+  mark.state |= QStyle::State_Selected | QStyle::State_Active;
+  mark.showDecorationSelected = true;
+  QColor light = button->palette().color(QPalette::Highlight);
+  light.setAlpha(110);
+  mark.palette.setColor(QPalette::Highlight, light);
+  button->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &mark, &p, button);
+}
+
+}  // namespace
+
+String StripAccelerator(const String& Caption) {
+  String out;
+  out.reserve(Caption.size());
+  for (qsizetype i = 0; i < Caption.size(); ++i) {
+    if (Caption[i] == u'&') {
+      if (i + 1 < Caption.size()) out += Caption[++i];
+      continue;
+    }
+    out += Caption[i];
+  }
+  return out;
+}
+
+TToolButton::TToolButton(QWidget* Parent) : QAbstractButton(Parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(toolButtonFactory), true);
+  (void)factoryInstalled;
+  setFocusPolicy(Qt::NoFocus);
+  connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
+  m_bar = qobject_cast<TToolBar*>(Parent);
+  if (m_bar) m_bar->AddButton(this);
+}
+
+TToolButton::~TToolButton() {
+  if (m_bar) m_bar->RemoveButton(this);
+}
+
+int TToolButton::Index() const {
+  if (!m_bar) return -1;
+  const auto& list = m_bar->m_buttons;
+  const auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : int(it - list.begin());
+}
+
+void TToolButton::Relayout() {
+  if (m_bar) m_bar->Relayout();
+}
+
+void TToolButton::SetCaption(const String& Value) {
+  setText(Value);
+  Relayout();
+  update();
+}
+
+void TToolButton::SetStyle(TToolButtonStyle Value) {
+  if (m_style == Value) return;
+  m_style = Value;
+  // Only a check button keeps a down state; a push button left down could never be released.
+  if (m_style != tbsCheck) m_down = false;
+  m_arrowDown = false;
+  Relayout();
+  update();
+  NotifyState();
+}
+
+void TToolButton::SetMarked(bool Value) {
+  if (m_marked == Value) return;
+  m_marked = Value;
+  update();
+}
+
+void TToolButton::SetDown(bool Value) {
+  if (m_down == Value) return;
+  m_down = Value;
+  if (m_down && m_bar) m_bar->ReleaseGroup(this);
+  update();
+  NotifyState();
+}
+
+void TToolButton::SetImageIndex(int Value) {
+  if (m_imageIndex == Value) return;
+  m_imageIndex = Value;
+  update();
+}
+
+void TToolButton::SetAutoSize(bool Value) {
+  m_autoSize = Value;
+  Relayout();
+}
+
+TPopupMenu* TToolButton::DropdownMenu() const { return m_menu; }
+
+void TToolButton::SetDropdownMenu(TPopupMenu* Value) {
+  m_menu = Value;
+  NotifyState();
+}
+
+QRect TToolButton::ArrowRect() const {
+  if (m_style != tbsDropDown) return {};
+  QStyleOptionToolButton opt;
+  opt.initFrom(this);
+  opt.rect = rect();
+  opt.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+  opt.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+  return style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, this);
+}
+
+void TToolButton::Assign(const TProps& Props) {
+  TControl::Assign(Props);
+  if (Props.Width >= 0) m_gapWidth = Props.Width;
+  // The bar, not the stored place, decides where the button stands.
+  Relayout();
+}
+
+void TToolButton::DropMenu() {
+  if (m_bar && m_menu) m_bar->TrackMenu(this, true);
+}
+
+bool TToolButton::event(QEvent* E) {
+  switch (E->type()) {
+    case QEvent::Shortcut: {
+      auto* se = static_cast<QShortcutEvent*>(E);
+      if (se->key() != shortcut() || IsGap()) break;
+      if (IsMenuButton())
+        DropMenu();
+      else
+        click();
+      return true;
+    }
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      Relayout();
+      break;
+    default:
+      break;
+  }
+  return QAbstractButton::event(E);
+}
+
+QIcon TToolButton::CurrentIcon() const {
+  if (!m_bar) return {};
+  const TImageList* list = m_hot && m_bar->HotImages() ? m_bar->HotImages() : m_bar->Images();
+  if (!list || m_imageIndex < 0 || m_imageIndex >= list->Count()) return {};
+  if (list != m_iconList || m_imageIndex != m_iconIndex || list->Count() != m_iconCount) {
+    m_icon = QIcon(QPixmap::fromImage(list->Picture(m_imageIndex)));
+    m_iconList = list;
+    m_iconIndex = m_imageIndex;
+    m_iconCount = list->Count();
+  }
+  return m_icon;
+}
+
+void TToolButton::paintEvent(QPaintEvent*) {
+  if (!m_bar || m_style == tbsSeparator) return;
+  QPainter p(this);
+  if (m_style == tbsDivider) {
+    QStyleOption opt;
+    opt.initFrom(this);
+    if (!m_bar->Vertical()) opt.state |= QStyle::State_Horizontal;
+    style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &opt, &p, this);
+    return;
+  }
+  if (m_marked) paintMark(this, p);
+
+  QStyleOptionToolButton opt;
+  opt.initFrom(this);
+  opt.state &= ~QStyle::State_MouseOver;
+  if (m_hot) opt.state |= QStyle::State_MouseOver;
+  if (m_bar->Flat()) opt.state |= QStyle::State_AutoRaise;
+  const bool mainDown = isDown() || (m_menuOpen && m_style != tbsDropDown);
+  const bool arrowDown = m_arrowDown || (m_menuOpen && m_style == tbsDropDown);
+  opt.subControls = QStyle::SC_ToolButton;
+  opt.activeSubControls = QStyle::SC_None;
+  if (m_style == tbsDropDown) {
+    opt.subControls |= QStyle::SC_ToolButtonMenu;
+    opt.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+  }
+  if (mainDown || arrowDown) {
+    opt.state |= QStyle::State_Sunken;
+    opt.activeSubControls = mainDown ? QStyle::SC_ToolButton : QStyle::SC_ToolButtonMenu;
+  }
+  if (m_down) opt.state |= QStyle::State_On;
+  if (!m_down && !mainDown && !arrowDown) opt.state |= QStyle::State_Raised;
+
+  opt.icon = CurrentIcon();
+  opt.iconSize = m_bar->ImageSize();
+  opt.font = font();
+  if (m_bar->ShowCaptions()) {
+    opt.text = text();
+    opt.toolButtonStyle = !m_bar->Images() ? Qt::ToolButtonTextOnly
+                          : m_bar->List()  ? Qt::ToolButtonTextBesideIcon
+                                           : Qt::ToolButtonTextUnderIcon;
+  } else {
+    opt.toolButtonStyle = Qt::ToolButtonIconOnly;
+  }
+  opt.rect = rect();
+  style()->drawComplexControl(QStyle::CC_ToolButton, &opt, &p, this);
+}
+
+bool TToolButton::hitButton(const QPoint& Pos) const {
+  if (IsGap()) return false;
+  QRect r = rect();
+  if (m_style == tbsDropDown) r.setRight(ArrowRect().left() - 1);
+  return r.contains(Pos);
+}
+
+void TToolButton::mousePressEvent(QMouseEvent* E) {
+  if (E->button() != Qt::LeftButton || IsGap() || !m_bar) {
+    E->ignore();
+    return;
+  }
+  if (m_style == tbsDropDown && ArrowRect().contains(E->position().toPoint())) {
+    if (m_menu) {
+      m_bar->TrackMenu(this, false);
+    } else {
+      m_arrowDown = true;
+      update();
+    }
+    return;
+  }
+  if (IsMenuButton()) {
+    m_bar->TrackMenu(this, false);
+    return;
+  }
+  QAbstractButton::mousePressEvent(E);
+}
+
+void TToolButton::mouseReleaseEvent(QMouseEvent* E) {
+  if (m_arrowDown) {
+    m_arrowDown = false;
+    update();
+    return;
+  }
+  QAbstractButton::mouseReleaseEvent(E);
+}
+
+void TToolButton::enterEvent(QEnterEvent* E) {
+  SetHot(true);
+  QAbstractButton::enterEvent(E);
+}
+
+void TToolButton::leaveEvent(QEvent* E) {
+  SetHot(false);
+  QAbstractButton::leaveEvent(E);
+}
+
+void TToolButton::SetHot(bool Value) {
+  m_hot = Value;
+  update();
+}
+
+void TToolButton::Clicked() {
+  if (m_style == tbsCheck && m_bar) m_bar->GroupClicked(this);
+  Fire(OnClick, this);
+}
+
+void TToolButton::SetMenuOpen(bool Value) {
+  if (m_menuOpen == Value) return;
+  m_menuOpen = Value;
+  update();
+  NotifyState();
+}
+
+void TToolButton::NotifyState() {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.pressed = changed.checked = changed.expanded = true;
+  QAccessibleStateChangeEvent ev(this, changed);
+  QAccessible::updateAccessibility(&ev);
+}
