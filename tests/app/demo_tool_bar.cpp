@@ -3,6 +3,7 @@
 // the push button held down, and the two drop-down arrows.
 
 #include "main_form.h"
+#include "menus.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/graphics.h"
@@ -17,21 +18,11 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include <functional>
-#include <memory>
 
 namespace {
 
 QString panel0() { return Form1->StatusBar1->Panels()[0]->Text(); }
-QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 TToolButton* demo(int i) { return Form1->ToolBar2->Buttons(i); }
-
-void whenMenuOpen(std::function<void(QMenu*)> Step) {
-  QTimer::singleShot(0, qApp, [Step] {
-    QTest::qWaitFor([] { return openMenu() && openMenu()->isVisible(); }, 2000);
-    Step(openMenu());
-  });
-}
 
 // How many pixels of the button show a colour that only the colour picture has.
 int colourPixels(TToolButton* b) {
@@ -50,25 +41,10 @@ int colourPixels(TToolButton* b) {
 
 }  // namespace
 
-class DemoToolBarTest : public QObject {
+class DemoToolBarTest : public ui::MenuFormTest {
   Q_OBJECT
-  std::unique_ptr<QTimer> m_safety;
 
  private slots:
-  void init() {
-    ui::OpenForm();
-    m_safety = std::make_unique<QTimer>();
-    m_safety->setSingleShot(true);
-    connect(m_safety.get(), &QTimer::timeout, [] {
-      while (QWidget* w = QApplication::activePopupWidget()) w->close();
-    });
-    m_safety->start(8000);
-  }
-  void cleanup() {
-    m_safety.reset();
-    ui::CloseForm();
-  }
-
   void buttonsAsStored() {
     struct Row {
       TToolButtonStyle style;
@@ -112,6 +88,22 @@ class DemoToolBarTest : public QObject {
     QVERIFY(colourPixels(demo(4)) > 10);
     // The separator and the divider show no picture.
     QCOMPARE(colourPixels(demo(3)), 0);
+  }
+
+  void dividerShowsItsLineTheSeparatorNothing() {
+    // As the window shows them: both gaps are 8 pixels of the band's face, the divider's
+    // with its line down the middle.
+    const QImage shown = Form1->grab().toImage();
+    auto marks = [&](TToolButton* gap) {
+      const QRect r(gap->mapTo(Form1, QPoint(0, 0)), gap->size());
+      const QRgb face = shown.pixel(r.left(), r.center().y());
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += shown.pixel(x, y) != face;
+      return n;
+    };
+    QCOMPARE(marks(demo(3)), 0);
+    QVERIFY2(marks(demo(6)) >= demo(6)->height() / 2, qPrintable(QString::number(marks(demo(6)))));
   }
 
   void tooltipsAndStatusTexts_data() {
@@ -162,7 +154,7 @@ class DemoToolBarTest : public QObject {
   void secondArrowDropsTheAboutBlankMenu() {
     Form1->Edit1->SetText("typed");
     QStringList items;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       for (QAction* a : m->actions()) items << a->text();
       QTest::mouseMove(m, m->actionGeometry(Form1->aboutblank2).center());
@@ -170,7 +162,7 @@ class DemoToolBarTest : public QObject {
     });
     QTest::mouseClick(demo(1), Qt::LeftButton, {}, demo(1)->ArrowRect().center());
     QCOMPARE(items, QStringList{"about:blank"});
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     QVERIFY(Form1->isVisible());
     QCOMPARE(Form1->Edit1->Text(), QString("typed"));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(demo(1));

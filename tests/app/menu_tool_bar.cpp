@@ -3,6 +3,7 @@
 // menus, the items' status texts in panel 0, and "Закрыть" ending the program.
 
 #include "main_form.h"
+#include "menus.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/menus.h"
@@ -14,71 +15,22 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
-#include <QPainter>
 #include <QToolTip>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
 QString panel0() { return Form1->StatusBar1->Panels()[0]->Text(); }
-QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-// Menus run their own event loop inside the press or key that opens them: Step runs once
-// a menu is open, queued before that press.
-void whenMenuOpen(std::function<void(QMenu*)> Step) {
-  QTimer::singleShot(0, qApp, [Step] {
-    QTest::qWaitFor([] { return openMenu() && openMenu()->isVisible(); }, 2000);
-    Step(openMenu());
-  });
-}
-
-// Points at an item of the open menu and waits until it is highlighted and the idle-time
-// hint feed has run.
-void highlight(QMenu* Menu, QAction* Item) {
-  QTest::mouseMove(Menu, Menu->actionGeometry(Item).center());
-  QTest::qWaitFor([&] { return Menu->activeAction() == Item || Item->isSeparator(); }, 1000);
-  ui::Idle(40);
-}
-
-// The window with the open menu drawn where it stands on the screen.
-void screenshotWithMenu(QMenu* Menu, const QString& Name) {
-  QPixmap canvas = Form1->grab();
-  QPainter p(&canvas);
-  p.drawPixmap(Menu->pos() - Form1->mapToGlobal(QPoint(0, 0)), Menu->grab());
-  p.end();
-  const QString dir = qEnvironmentVariable("BARDEMO_SCREENSHOTS", QStringLiteral("screenshots"));
-  QDir().mkpath(dir);
-  canvas.save(dir + QLatin1Char('/') + Name + QStringLiteral(".png"));
-}
-
 TToolButton* menuButton(int i) { return Form1->ToolBar1->Buttons(i); }
 
 }  // namespace
 
-class MenuToolBarTest : public QObject {
+class MenuToolBarTest : public ui::MenuFormTest {
   Q_OBJECT
-  std::unique_ptr<QTimer> m_safety;
 
  private slots:
-  void init() {
-    ui::OpenForm();
-    // A broken test must not hang on an open menu.
-    m_safety = std::make_unique<QTimer>();
-    m_safety->setSingleShot(true);
-    connect(m_safety.get(), &QTimer::timeout, [] {
-      while (QWidget* w = QApplication::activePopupWidget()) w->close();
-    });
-    m_safety->start(8000);
-  }
-  void cleanup() {
-    m_safety.reset();
-    ui::CloseForm();
-  }
-
   void buttonsAsStored() {
     TToolBar* bar = Form1->ToolBar1;
     QCOMPARE(bar->ButtonCount(), 6);
@@ -153,19 +105,19 @@ class MenuToolBarTest : public QObject {
 
   void highlightedItemFeedsPanel0() {
     QStringList seen;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       for (TMenuItem* item : {Form1->N1, Form1->N9, Form1->N5, Form1->N12, Form1->N11, Form1->N13}) {
-        highlight(m, item);
+        ui::Highlight(m, item);
         seen << panel0();
       }
-      screenshotWithMenu(m, "menu_open_item_highlighted");
+      ui::ScreenshotWithMenu(Form1, m, "menu_open_item_highlighted");
       QTest::keyClick(m, Qt::Key_Escape);
     });
     QTest::mousePress(menuButton(0), Qt::LeftButton);
     QCOMPARE(seen, QStringList({"Открытие нового окна", "", "", "Отображение страниц Web без их загрузки", "",
                                 "Закрытие окна"}));
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     QVERIFY(Form1->isVisible());
   }
 
@@ -187,11 +139,11 @@ class MenuToolBarTest : public QObject {
     QMenu* seen = nullptr;
     QPoint at;
     QString status = "unset";
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       seen = m;
       if (!m) return;
       at = m->pos();
-      QTest::qWaitFor([m] { return m->activeAction() != nullptr; }, 1000);
+      ui::WaitForHighlight(m);
       ui::Idle(40);
       status = panel0();
       QTest::keyClick(m, Qt::Key_Escape);
@@ -232,28 +184,28 @@ class MenuToolBarTest : public QObject {
           QTest::keyClick(m, Qt::Key_Escape);
           return;
       }
-      whenMenuOpen(step);
+      ui::WhenMenuOpen(step);
     };
-    whenMenuOpen(step);
+    ui::WhenMenuOpen(step);
     QTest::mousePress(menuButton(0), Qt::LeftButton);
     QCOMPARE(trail, QStringList({"PopupMenu1", "PopupMenu2", "PopupMenu1", "PopupMenu6", "PopupMenu3",
                                  "Строка состояния"}));
     QCOMPARE(openButtons,
              QStringList({"ToolButton101", "ToolButton102", "ToolButton101", "ToolButton106", "ToolButton103"}));
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     for (int i = 0; i < 6; ++i) QVERIFY(!menuButton(i)->MenuOpen());
   }
 
   void clickElsewhereClosesTheMenu() {
     bool closed = false;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       QTest::mouseClick(m, Qt::LeftButton, {}, m->mapFromGlobal(Form1->Panel1->mapToGlobal(QPoint(300, 200))));
       closed = !m->isVisible();
     });
     QTest::mousePress(menuButton(1), Qt::LeftButton);
     QVERIFY(closed);
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     QVERIFY(Form1->isVisible());
   }
 
@@ -266,14 +218,14 @@ class MenuToolBarTest : public QObject {
   void otherItemsChangeNothing() {
     QFETCH(QString, item);
     Form1->Edit1->SetText("typed");
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       QAction* a = Form1->findChild<QAction*>(item);
-      highlight(m, a);
+      ui::Highlight(m, a);
       QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
     });
     QTest::mousePress(menuButton(0), Qt::LeftButton);
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     QVERIFY(Form1->isVisible());
     QCOMPARE(Form1->Edit1->Text(), QString("typed"));
     QCOMPARE(Form1->StatusBar1->Panels()[1]->Text(), QString("typed"));
@@ -290,9 +242,9 @@ class MenuToolBarTest : public QObject {
     const QPoint at = button->Style() == tbsDropDown ? button->ArrowRect().center() : button->rect().center();
     // The press comes from the loop that exec runs, and the menu's step after it.
     QTimer::singleShot(0, qApp, [button, at] { QTest::mousePress(button, Qt::LeftButton, {}, at); });
-    whenMenuOpen([](QMenu* m) {
+    ui::WhenMenuOpen([](QMenu* m) {
       if (!m) return;
-      highlight(m, Form1->N13);
+      ui::Highlight(m, Form1->N13);
       QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Form1->N13).center());
     });
     QTimer guard;
@@ -319,7 +271,7 @@ class MenuToolBarTest : public QObject {
     QString title, firstItem;
     // The action opens the menu from the event loop, so that the reader's call returns.
     file->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
       title = menu->text(QAccessible::Name);

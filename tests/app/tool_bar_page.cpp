@@ -3,6 +3,7 @@
 // buttons only.
 
 #include "main_form.h"
+#include "menus.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/graphics.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QMenu>
 
 namespace {
 
@@ -68,24 +68,14 @@ int bottomOf(QWidget* w) { return w->mapTo(Form1, QPoint(0, w->height() - 1)).y(
 
 }  // namespace
 
-class ToolBarPageTest : public QObject {
+class ToolBarPageTest : public ui::MenuFormTest {
   Q_OBJECT
-  std::unique_ptr<QTimer> m_safety;
 
  private slots:
   void init() {
-    ui::OpenForm();
+    MenuFormTest::init();
+    // Nothing starts under the pointer.
     QCursor::setPos(-100, -100);
-    m_safety = std::make_unique<QTimer>();
-    m_safety->setSingleShot(true);
-    connect(m_safety.get(), &QTimer::timeout, [] {
-      while (QWidget* w = QApplication::activePopupWidget()) w->close();
-    });
-    m_safety->start(8000);
-  }
-  void cleanup() {
-    m_safety.reset();
-    ui::CloseForm();
   }
 
   void controlsAsStored() {

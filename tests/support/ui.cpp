@@ -50,10 +50,12 @@ void PointAt(QWidget* Widget, QPoint Pos) {
   Idle();
 }
 
-void Screenshot(QWidget* Widget, const QString& Name) {
+void Screenshot(QWidget* Widget, const QString& Name) { Screenshot(Widget->grab(), Name); }
+
+void Screenshot(const QPixmap& Picture, const QString& Name) {
   const QString dir = qEnvironmentVariable("BARDEMO_SCREENSHOTS", QStringLiteral("screenshots"));
   QDir().mkpath(dir);
-  Widget->grab().save(dir + QLatin1Char('/') + Name + QStringLiteral(".png"));
+  Picture.save(dir + QLatin1Char('/') + Name + QStringLiteral(".png"));
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 
+class QPixmap;
 class QWidget;
 class TForm1;
 
@@ -26,5 +27,6 @@ void PointAt(QWidget* Widget, QPoint Pos = QPoint(-1, -1));
 
 // Saves a picture of a widget as build/screenshots/<Name>.png.
 void Screenshot(QWidget* Widget, const QString& Name);
+void Screenshot(const QPixmap& Picture, const QString& Name);
 
 }  // namespace ui

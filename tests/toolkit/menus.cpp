@@ -1,16 +1,14 @@
 // Pop-up menus: items and separators, and the status text that follows the highlighted
 // item into the current hint while a menu is open.
 
+#include "menus.h"
 #include "test_main.h"
 #include "toolkit/application.h"
 #include "toolkit/forms.h"
 #include "toolkit/menus.h"
 #include "ui.h"
 
-#include <QApplication>
 #include <QMenu>
-
-#include <functional>
 
 namespace {
 
@@ -19,8 +17,6 @@ struct Recorder : THintDisplay {
   bool AutoHint() const override { return true; }
   void DisplayHint(const String& Hint) override { shown << Hint; }
 };
-
-QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
 }  // namespace
 
@@ -62,22 +58,15 @@ class MenusTest : public QObject {
     Recorder recorder;
     Application->AddHintDisplay(&recorder);
     QStringList seen;
-    QTimer::singleShot(0, qApp, [&] {
-      QTest::qWaitFor([] { return openMenu() != nullptr; }, 2000);
-      QMenu* m = openMenu();
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       for (int i : {0, 1, 0, 2, 3}) {
-        QTest::mouseMove(m, m->actionGeometry(menu->Items(i)).center());
-        ui::Idle(40);
+        ui::Highlight(m, menu->Items(i));
         seen << Application->Hint();
       }
       m->close();
     });
-    QTimer safety;
-    connect(&safety, &QTimer::timeout, [] {
-      if (QWidget* w = QApplication::activePopupWidget()) w->close();
-    });
-    safety.start(8000);
+    ui::MenuGuard guard;
     menu->Popup(form.mapToGlobal(QPoint(10, 10)).x(), form.mapToGlobal(QPoint(10, 10)).y());
     Application->RemoveHintDisplay(&recorder);
     // Separator and an item without hint give the empty status text; only changes are shown.

@@ -2,6 +2,7 @@
 // wrapping and the vertical layout, what the drawn buttons show under the pointer, the
 // drop-down menus with the menu-bar moves between them, and what a screen reader reads.
 
+#include "menus.h"
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
@@ -12,11 +13,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QStyle>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,36 +112,15 @@ struct Fixture {
   }
 };
 
-QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-// Menus run their own event loop inside the press or key that opens them: Step runs once
-// a menu is open, queued before that press.
-void whenMenuOpen(std::function<void(QMenu*)> Step) {
-  QTimer::singleShot(0, qApp, [Step] {
-    QTest::qWaitFor([] { return openMenu() && openMenu()->isVisible(); }, 2000);
-    Step(openMenu());
-  });
-}
-
-QString roleName(QWidget* w) { return QString::number(QAccessible::queryAccessibleInterface(w)->role()); }
-
 }  // namespace
 
 class ToolBarTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<QTimer> m_safety;
+  std::optional<ui::MenuGuard> m_guard;
 
  private slots:
-  void init() {
-    // A broken test must not hang on an open menu.
-    m_safety = std::make_unique<QTimer>();
-    m_safety->setSingleShot(true);
-    connect(m_safety.get(), &QTimer::timeout, [] {
-      while (QWidget* w = QApplication::activePopupWidget()) w->close();
-    });
-    m_safety->start(8000);
-  }
-  void cleanup() { m_safety.reset(); }
+  void init() { m_guard.emplace(); }
+  void cleanup() { m_guard.reset(); }
 
   void leastSizeRule_data() {
     QTest::addColumn<bool>("images");
@@ -401,7 +381,7 @@ class ToolBarTest : public QObject {
     f.show();
     QPoint at;
     bool openWhileDown = false;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       at = m->geometry().topLeft();
       openWhileDown = f.button(0)->MenuOpen();
@@ -412,7 +392,7 @@ class ToolBarTest : public QObject {
     QVERIFY(openWhileDown);
     // Standing top to bottom, the menu drops beside the button instead of over the next.
     f.bar->SetVertical(true);
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       at = m->geometry().topLeft();
       m->close();
@@ -426,11 +406,11 @@ class ToolBarTest : public QObject {
     f.button(0)->OnClick = [&](TObject*) { ++clicks; };
     QTest::mouseClick(f.button(0), Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(clicks, 1);
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     // An arrow without a menu drops nothing and breaks nothing.
     f.button(2)->SetStyle(tbsDropDown);
     QTest::mouseClick(f.button(2), Qt::LeftButton, {}, f.button(2)->ArrowRect().center());
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
   }
 
   void plainButtonWithMenuDropsOnPress() {
@@ -439,7 +419,7 @@ class ToolBarTest : public QObject {
     f.button(2)->SetDropdownMenu(f.menuC);
     f.show();
     QMenu* seen = nullptr;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       seen = m;
       if (m) m->close();
     });
@@ -468,12 +448,12 @@ class ToolBarTest : public QObject {
         case 4: QTest::mouseMove(m, m->mapFromGlobal(f.button(1)->mapToGlobal(f.button(1)->rect().center()))); break;
         default: QTest::keyClick(m, Qt::Key_Escape); return;
       }
-      whenMenuOpen(step);
+      ui::WhenMenuOpen(step);
     };
-    whenMenuOpen(step);
+    ui::WhenMenuOpen(step);
     QTest::mousePress(f.button(0), Qt::LeftButton);
     QCOMPARE(trail, QStringList({"MenuA", "MenuB", "MenuC", "MenuA", "MenuC", "MenuB"}));
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     for (int i = 0; i < 3; ++i) QVERIFY(!f.button(i)->MenuOpen());
   }
 
@@ -482,17 +462,17 @@ class ToolBarTest : public QObject {
     f.menuBar();
     f.show();
     int opened = 0;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       ++opened;
       if (!m) return;
       const QPoint p = m->mapFromGlobal(f.button(0)->mapToGlobal(f.button(0)->rect().center()));
       QTest::mousePress(m, Qt::LeftButton, {}, p);
     });
     QTest::mousePress(f.button(0), Qt::LeftButton);
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
     QCOMPARE(opened, 1);
     ui::Idle(50);
-    QVERIFY(!openMenu());
+    QVERIFY(!ui::OpenMenu());
   }
 
   void accessKeyOpensWithTheFirstItemHighlighted_data() {
@@ -509,11 +489,11 @@ class ToolBarTest : public QObject {
     f.show();
     QMenu* seen = nullptr;
     QString active;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       seen = m;
       if (!m) return;
-      QTest::qWaitFor([m] { return m->activeAction() != nullptr; }, 1000);
-      active = m->activeAction() ? m->activeAction()->text() : QString();
+      QAction* first = ui::WaitForHighlight(m);
+      active = first ? first->text() : QString();
       // Down skips the separator.
       QTest::keyClick(m, Qt::Key_Down);
       if (m->activeAction()) active += "," + m->activeAction()->text();
@@ -535,12 +515,12 @@ class ToolBarTest : public QObject {
     QVERIFY(f.menuA->Items(1)->isSeparator());
     // A click on the separator chooses nothing and leaves the menu open; then "Two".
     bool openAfterSeparator = false;
-    whenMenuOpen([&](QMenu* m) {
+    ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(f.menuA->Items(1)).center());
       openAfterSeparator = m->isVisible();
       QTest::mouseMove(m, m->actionGeometry(f.menuA->Items(2)).center());
-      QTest::qWaitFor([m] { return m->activeAction() != nullptr; }, 1000);
+      ui::WaitForHighlight(m);
       QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(f.menuA->Items(2)).center());
     });
     QTest::mousePress(f.button(0), Qt::LeftButton);
