@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <qdrawutil.h>
@@ -15,8 +16,14 @@ namespace {
 
 constexpr int kTextMargin = 2;
 
-// Drawing a long text costs its whole length; no more than fits is ever visible.
-String visiblePart(const String& text, int width) { return text.left(std::max(0, width) + 8); }
+// Drawing a long text costs its whole length; no more than fits is ever visible. A hint's
+// line breaks show as spaces on the one line of a panel.
+String visiblePart(const String& text, int width) {
+  String part = text.left(std::max(0, width) + 8);
+  for (QChar& c : part)
+    if (c == u'\r' || c == u'\n') c = u' ';
+  return part;
+}
 
 void drawBevel(QPainter& p, const QRect& r, const QPalette& pal, TStatusPanelBevel bevel) {
   if (bevel == pbNone) return;
@@ -169,16 +176,19 @@ void TStatusBar::PanelChanged(const TStatusPanel* Panel) {
   }
 }
 
-void TStatusBar::paintEvent(QPaintEvent*) {
+void TStatusBar::paintEvent(QPaintEvent* Event) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
+  const QFontMetrics metrics = fontMetrics();
+  // The clock repaints one panel a second; the others are left as they are.
   auto drawPanel = [&](const QRect& r, TStatusPanelBevel bevel, const String& text) {
+    if (!Event->rect().intersects(r)) return;
     drawBevel(p, r, palette(), bevel);
     const QRect inner = r.adjusted(kTextMargin, 1, -kTextMargin, -1);
-    p.save();
+    const int baseline = inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
     p.setClipRect(inner);
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, visiblePart(text, inner.width()));
-    p.restore();
+    p.drawText(QPoint(inner.left(), baseline), visiblePart(text, inner.width()));
+    p.setClipping(false);
   };
   if (m_simplePanel) {
     drawPanel(rect().adjusted(0, 2, -2, 0), pbLowered, m_simpleText);
