@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Reads the running program's window through AT-SPI, as a screen reader does, and
 # checks what it hears: the caption, the page tabs with the shown one, the page
-# switcher with its value and range, and each status panel with its text.
+# switcher with its value and range, each status panel with its text, and the two
+# tool bars with their buttons.
 import sys
 import time
 import warnings
@@ -79,10 +80,30 @@ def main():
         if len(texts) != 3 or texts[1] != "about:blank":
             errors.append("status panels read as %r" % texts)
 
+    toolbars = {b.get_name(): b for b in roles(Atspi.Role.TOOL_BAR)}
+    expected = [
+        ("ToolBar1", "Файл", Atspi.Role.PUSH_BUTTON),
+        ("ToolBar2", "ToolButton5", Atspi.Role.CHECK_BOX),
+    ]
+    for bar_name, name, role in expected:
+        if bar_name not in toolbars:
+            errors.append("no tool bar %s among %r" % (bar_name, sorted(toolbars)))
+            continue
+        bar = toolbars[bar_name]
+        buttons = [bar.get_child_at_index(i) for i in range(bar.get_child_count())]
+        found = [b for b in buttons if b is not None and b.get_name() == name]
+        if not found or found[0].get_role() != role:
+            errors.append("%s reads %r, no %s %r" % (bar_name, [(b.get_name(), b.get_role_name()) for b in buttons if b is not None], role.value_nick, name))
+            continue
+        states = found[0].get_state_set()
+        # Nothing has been pressed yet.
+        if states.contains(Atspi.StateType.CHECKED) or states.contains(Atspi.StateType.PRESSED):
+            errors.append("%s reads as pressed" % name)
+
     for e in errors:
         print(e)
     if not errors:
-        print("ok: caption, page tabs, page switcher and status panels read through AT-SPI")
+        print("ok: caption, page tabs, page switcher, status panels and tool bars read through AT-SPI")
     return 1 if errors else 0
 
 
