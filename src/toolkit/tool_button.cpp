@@ -294,20 +294,16 @@ void TToolButton::mousePressEvent(QMouseEvent* E) {
     E->ignore();
     return;
   }
-  if (m_style == tbsDropDown && ArrowRect().contains(E->position().toPoint())) {
-    if (m_menu) {
-      m_bar->TrackMenu(this, false);
-    } else {
-      m_arrowDown = true;
-      update();
-    }
-    return;
-  }
-  if (IsMenuButton()) {
+  const bool onArrow = m_style == tbsDropDown && ArrowRect().contains(E->position().toPoint());
+  if ((onArrow && m_menu) || IsMenuButton()) {
     m_bar->TrackMenu(this, false);
-    return;
+  } else if (onArrow) {
+    // An arrow with no menu behind it only shows that it was pressed.
+    m_arrowDown = true;
+    update();
+  } else {
+    QAbstractButton::mousePressEvent(E);
   }
-  QAbstractButton::mousePressEvent(E);
 }
 
 void TToolButton::mouseReleaseEvent(QMouseEvent* E) {

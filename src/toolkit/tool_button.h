@@ -23,7 +23,6 @@ class TToolButton : public QAbstractButton, public TControl {
   explicit TToolButton(QWidget* Parent = nullptr);
   ~TToolButton() override;
 
-  TToolBar* ToolBar() const { return m_bar; }
   // The button's place in its bar's Buttons.
   int Index() const;
 
