@@ -10,7 +10,8 @@
 #include <algorithm>
 
 void ApplyFont(QWidget* Widget, const TFont& Font) {
-  QFont f(Font.Name);
+  // Naming the metric twin at once spares the font database a failed search per font.
+  QFont f(QFont::substitute(Font.Name));
   f.setPixelSize(std::max(1, std::abs(Font.Height)));
   Widget->setFont(f);
   if (Font.Color.isValid()) {

@@ -185,7 +185,11 @@ QSize TToolBar::LeastSize(const TToolButton* Button) const {
   const QSize image = !m_images && m_showCaptions ? QSize(0, 0) : ImageSize();
   if (!m_showCaptions) return image + QSize(kPadX, kPadY);
   const QFontMetrics fm = fontMetrics();
-  const int tw = fm.horizontalAdvance(StripAccelerator(Button->Caption()));
+  const String caption = Button->Caption();
+  auto known = m_captionWidths.constFind(caption);
+  if (known == m_captionWidths.cend())
+    known = m_captionWidths.insert(caption, fm.horizontalAdvance(StripAccelerator(caption)));
+  const int tw = *known;
   const int th = fm.height();
   if (image.width() == 0) return QSize(tw + kTextPadX, th + kPadY - 1);
   if (m_list) return QSize(image.width() + kIconTextGap + tw + kTextPadX, std::max(image.height(), th) + kPadY);
@@ -282,6 +286,7 @@ bool TToolBar::event(QEvent* E) {
   switch (E->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+      m_captionWidths.clear();
       Relayout();
       break;
     default:

@@ -6,6 +6,7 @@
 #include "toolkit/classes.h"
 #include "toolkit/tool_button.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -120,6 +121,9 @@ class TToolBar : public QWidget, public TControl {
   bool m_wrapable = true;
   bool m_vertical = false;
   bool m_arranging = false;
+  // Measuring a caption is the dearest part of a layout, which runs on every change of a
+  // button; the widths are kept until the font changes.
+  mutable QHash<String, int> m_captionWidths;
   int m_rows = 1;
   QPointer<TImageList> m_images;
   QPointer<TImageList> m_hotImages;
