@@ -50,6 +50,10 @@ TCoolBand::TCoolBand(TCoolBar* Bar) : QWidget(Bar), m_bar(Bar) {
   static const bool factoryInstalled = (QAccessible::installFactory(bandFactory), true);
   (void)factoryInstalled;
   setMouseTracking(true);
+  // The band paints every pixel it covers, so nothing under it is painted first; and
+  // Place() says what a resize changes, so a band dragged longer repaints only its end.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
   hide();
 }
 
@@ -116,6 +120,7 @@ void TCoolBand::SetBorderStyle(TBorderStyle Value) {
 void TCoolBand::SetText(const String& Value) {
   if (m_text == Value) return;
   m_text = Value;
+  m_textLength = -1;
   Changed();
   if (QAccessible::isActive()) {
     QAccessibleEvent ev(this, QAccessible::NameChanged);
@@ -123,10 +128,7 @@ void TCoolBand::SetText(const String& Value) {
   }
 }
 
-void TCoolBand::SetFixedSize(bool Value) {
-  m_fixedSize = Value;
-  update();
-}
+void TCoolBand::SetFixedSize(bool Value) { m_fixedSize = Value; }
 
 void TCoolBand::SetHorizontalOnly(bool Value) {
   if (m_horizontalOnly == Value) return;
@@ -170,8 +172,14 @@ int TCoolBand::HeaderLength() const {
   int length = kGripLength;
   if (hasImage(this)) length += (vertical ? m_bar->Images()->Height() : m_bar->Images()->Width()) + kImageGap;
   if (hasText(this))
-    length += vertical ? fontMetrics().height() + kImageGap : fontMetrics().horizontalAdvance(m_text) + kTextGap;
+    length += vertical ? fontMetrics().height() + kImageGap : TextLength() + kTextGap;
   return length;
+}
+
+int TCoolBand::TextLength() const {
+  // Measured once per text and font: a drag asks for it on every move.
+  if (m_textLength < 0) m_textLength = fontMetrics().horizontalAdvance(m_text);
+  return m_textLength;
 }
 
 namespace {
@@ -208,9 +216,25 @@ int TCoolBand::CrossSize() const {
   return size + 2 * kMargin;
 }
 
-void TCoolBand::Place(const QRect& Geometry) {
+void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow) {
   m_placing = true;
-  setGeometry(Geometry);
+  if (LastRow != m_lastRow || LastInRow != m_lastInRow) {
+    m_lastRow = LastRow;
+    m_lastInRow = LastInRow;
+    update();
+  }
+  if (const QRect old = geometry(); old != Geometry) {
+    setGeometry(Geometry);
+    const bool vertical = m_bar->Vertical();
+    if (old.topLeft() != Geometry.topLeft() || (vertical ? old.width() != Geometry.width() : old.height() != Geometry.height())) {
+      update();
+    } else {
+      // Only the length changed: what lies at the far end (the etched line, the end of
+      // the control's edge) moves with it.
+      const int keep = std::min(vertical ? old.height() : old.width(), vertical ? Geometry.height() : Geometry.width()) - kEndGap - 2;
+      update(vertical ? QRect(0, keep, width(), height() - keep) : QRect(keep, 0, width() - keep, height()));
+    }
+  }
   const bool vertical = m_bar->Vertical();
   const int header = HeaderLength();
   QRect r;
@@ -223,11 +247,12 @@ void TCoolBand::Place(const QRect& Geometry) {
     const int h = std::min(room, std::max(m_minHeight, m_controlHeight));
     r = QRect(header, kMargin + (room - h) / 2, std::max(0, Geometry.width() - header - kEndGap), h);
   }
-  if (r != m_controlRect) {
-    m_controlRect = r;
+  // A control rect that only got longer or shorter is covered by the update above.
+  if (r.topLeft() != m_controlRect.topLeft() || (vertical ? r.width() != m_controlRect.width() : r.height() != m_controlRect.height()))
     update();
-  }
-  if (m_controlWidget) m_controlWidget->setGeometry(r);
+  m_controlRect = r;
+  if (m_controlWidget && m_controlWidget->geometry() != r) m_controlWidget->setGeometry(r);
+  if (m_controlWidget && m_bar->Vertical()) m_controlHint = m_controlWidget->sizeHint();
   m_placing = false;
 }
 
@@ -253,16 +278,12 @@ void TCoolBand::paintEvent(QPaintEvent*) {
   // Etched lines between rows and between the bands of a row.
   QStyleOption line;
   line.initFrom(this);
-  const auto rows = m_bar->Rows();
-  const int row = m_bar->RowOf(this);
-  const bool lastRow = row == int(rows.size()) - 1;
-  const bool lastInRow = row >= 0 && rows[size_t(row)].back() == this;
-  if (!lastRow) {
+  if (!m_lastRow) {
     line.rect = vertical ? QRect(width() - 2, 0, 2, height()) : QRect(0, height() - 2, width(), 2);
     line.state = vertical ? (line.state | QStyle::State_Horizontal) : (line.state & ~QStyle::State_Horizontal);
     style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
   }
-  if (!lastInRow) {
+  if (!m_lastInRow) {
     line.rect = vertical ? QRect(0, height() - 2, width(), 2) : QRect(width() - 2, 0, 2, height());
     line.state = vertical ? (line.state & ~QStyle::State_Horizontal) : (line.state | QStyle::State_Horizontal);
     style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
@@ -287,7 +308,7 @@ void TCoolBand::paintEvent(QPaintEvent*) {
   }
   if (hasText(this)) {
     const QRect textRect = vertical ? QRect(kMargin + 1, at, width() - 2 * kMargin - 2, fontMetrics().height())
-                                    : QRect(at, kMargin, fontMetrics().horizontalAdvance(m_text), height() - 2 * kMargin);
+                                    : QRect(at, kMargin, TextLength(), height() - 2 * kMargin);
     const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width());
     style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                           isEnabled(), shown, QPalette::WindowText);
@@ -342,8 +363,15 @@ void TCoolBand::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 bool TCoolBand::event(QEvent* Event) {
-  // A tool bar whose buttons changed asks for a new size this way.
-  if (Event->type() == QEvent::LayoutRequest) m_bar->Relayout();
+  // A tool bar whose buttons changed asks for a new size this way. Only a column reads
+  // the control's size hint, and a tool bar asks after every resize, wanted or not.
+  if (Event->type() == QEvent::LayoutRequest && m_bar->Vertical() && m_controlWidget &&
+      m_controlWidget->sizeHint() != m_controlHint)
+    m_bar->Relayout();
+  if (Event->type() == QEvent::FontChange) {
+    m_textLength = -1;
+    m_bar->Relayout();
+  }
   return QWidget::event(Event);
 }
 

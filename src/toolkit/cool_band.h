@@ -75,7 +75,10 @@ class TCoolBand : public QWidget {
   int CrossSize() const;
   // Whether a point of the band lies in its header, where a drag starts.
   bool InHeader(QPoint Pos) const;
-  void Place(const QRect& Geometry);
+  int TextLength() const;
+  // Puts the band at Geometry, with the etched lines that a band not last in its row
+  // and not in the last row draws at its far edges.
+  void Place(const QRect& Geometry, bool LastRow, bool LastInRow);
   void Changed();
 
   TCoolBar* m_bar;
@@ -95,5 +98,9 @@ class TCoolBand : public QWidget {
   // The height the control asks for itself (a tool bar that sizes itself).
   int m_controlHeight = 0;
   QRect m_controlRect;
+  QSize m_controlHint;  // the control's size hint a column was laid out with
+  mutable int m_textLength = -1;
+  bool m_lastRow = true;
+  bool m_lastInRow = true;
   bool m_placing = false;
 };

@@ -213,14 +213,15 @@ void TCoolBar::LayoutOnce() {
     int along = 0;
     for (size_t i = 0; i < rows[r].size(); ++i) {
       const QRect g = m_vertical ? QRect(across, along, crosses[r], lengths[i]) : QRect(along, across, lengths[i], crosses[r]);
-      rows[r][i]->Place(g);
-      rows[r][i]->show();
+      TCoolBand* band = rows[r][i];
+      band->Place(g, r + 1 == rows.size(), i + 1 == rows[r].size());
+      if (band->isHidden()) band->show();
       along += lengths[i];
     }
     across += crosses[r];
   }
   for (TCoolBand* band : m_bands.m_items)
-    if (!band->Shown()) band->hide();
+    if (!band->Shown() && !band->isHidden()) band->hide();
 }
 
 void TCoolBar::SetOrder(const std::vector<Row>& NewRows) {
@@ -241,7 +242,6 @@ void TCoolBar::SetOrder(const std::vector<Row>& NewRows) {
   for (const Row& row : NewRows)
     for (size_t i = 0; i < row.size(); ++i) row[i]->m_break = i == 0;
   m_bands.m_items = order;
-  for (TCoolBand* band : order) band->update();
   Relayout();
   notifyReorder(this);
 }
@@ -359,6 +359,9 @@ void TCoolBar::paintEvent(QPaintEvent*) {
 void TCoolBar::resizeEvent(QResizeEvent*) { Relayout(); }
 
 void TCoolBar::changeEvent(QEvent* Event) {
-  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) Relayout();
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) {
+    for (TCoolBand* band : m_bands.m_items) band->m_textLength = -1;
+    Relayout();
+  }
   QWidget::changeEvent(Event);
 }

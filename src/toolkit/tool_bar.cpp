@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <qdrawutil.h>
@@ -66,6 +67,7 @@ TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(toolBarFactory), true);
   (void)factoryInstalled;
   setAutoFillBackground(!m_transparent);
+  SetEdgeBorders(m_edgeBorders);
 }
 
 TToolBar::~TToolBar() {
@@ -116,6 +118,9 @@ void TToolBar::SetButtonHeight(int Value) {
 
 void TToolBar::SetEdgeBorders(TEdgeBorders Value) {
   m_edgeBorders = Value & (ebLeft | ebTop | ebRight | ebBottom);
+  // Without a far edge nothing the bar paints depends on its size: a resize (a cool
+  // band dragged wider) then repaints only the strip it uncovers, not every button.
+  setAttribute(Qt::WA_StaticContents, !(m_edgeBorders & (ebRight | ebBottom)));
   Relayout();
   update();
 }
@@ -307,7 +312,12 @@ void TToolBar::paintEvent(QPaintEvent*) {
     qDrawShadeLine(&p, r.right() - 1, r.top(), r.right() - 1, r.bottom(), palette(), true, 1, 0);
 }
 
-void TToolBar::resizeEvent(QResizeEvent*) { Relayout(); }
+void TToolBar::resizeEvent(QResizeEvent* E) {
+  // A row that does not wrap places its buttons whatever its length: a bar in a cool
+  // band that the user drags longer is not measured again on every move.
+  if (!m_wrapable && !m_vertical && E->size().height() == E->oldSize().height()) return;
+  Relayout();
+}
 
 void TToolBar::ReleaseGroup(TToolButton* Button) {
   if (Button->Style() != tbsCheck || !Button->Grouped()) return;

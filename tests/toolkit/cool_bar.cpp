@@ -11,6 +11,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -62,6 +64,14 @@ struct Fixture {
   }
   TCoolBand* band(int i) const { return bar->Bands()[i]; }
   QImage picture() const { return bar->grab().toImage(); }
+  // The bar as the window shows it now, and as a full repaint would show it.
+  QImage shown() const {
+    QCoreApplication::processEvents();
+    const QPoint at = bar->mapTo(&form, QPoint(0, 0));
+    const QPixmap screen = form.screen()->grabWindow(form.winId(), at.x(), at.y(), bar->width(), bar->height());
+    return screen.toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  QImage fresh() const { return picture().convertToFormat(QImage::Format_RGB32); }
   // The colour at a point of band i, in the band's coordinates.
   QColor at(int i, QPoint p) const { return picture().pixelColor(band(i)->mapTo(bar, p)); }
   // Drags band i by its grip through points in the bar's coordinates.
@@ -205,6 +215,43 @@ class CoolBarToolkitTest : public QObject {
     f.drag(1, {{5, 160}});
     QCOMPARE(f.band(1)->y(), 160 - f.band(1)->GripRect().center().y());
     QCOMPARE(f.band(1)->y() + f.band(1)->height(), 300);
+  }
+
+  // A drag repaints only what it changes: what the window shows after every move,
+  // background pictures and band pictures included, is what a full repaint shows.
+  void dragsLeaveNoStalePixels_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QList<QList<QPoint>>>("drags");
+    QTest::newRow("rows") << false << "Edit"
+                          << QList<QList<QPoint>>{{{5, 60}, {5, 40}, {150, 30}, {160, 30}},  // beside the button
+                                                  {{170, 30}, {250, 30}, {330, 31}, {200, 29}, {90, 30}},  // along
+                                                  {{90, 10}, {120, 10}, {60, 70}, {300, 75}}};  // up, then below
+    QTest::newRow("columns") << true << "Button"
+                             << QList<QList<QPoint>>{{{10, 20}, {10, 120}, {10, 160}, {10, 100}, {10, 60}, {50, 60}}};
+  }
+  void dragsLeaveNoStalePixels() {
+    QFETCH(bool, vertical);
+    QFETCH(QString, control);
+    QFETCH(QList<QList<QPoint>>, drags);
+    Fixture f;
+    const TBitmap a = checks(Qt::yellow, Qt::magenta);
+    f.bar->SetBitmap(&a);
+    f.bar->SetImages(&f.images);
+    f.band(2)->SetParentBitmap(false);
+    f.bar->SetVertical(vertical);
+    for (const auto& path : drags) {
+      TCoolBand* b = nullptr;
+      for (int i = 0; i < 3; ++i)
+        if (f.band(i)->Control()->Widget()->objectName() == control) b = f.band(i);
+      QTest::mousePress(b, Qt::LeftButton, {}, b->GripRect().center());
+      for (const QPoint& p : path) {
+        QTest::mouseMove(b, b->mapFrom(f.bar, p));
+        QCOMPARE(f.shown(), f.fresh());
+      }
+      QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFrom(f.bar, path.back()));
+    }
+    QCOMPARE(f.bar->Bands().Count(), 3);
   }
 
   void badInputHasASoundResult() {
