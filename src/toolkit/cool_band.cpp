@@ -218,6 +218,9 @@ int TCoolBand::CrossSize() const {
 
 void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow) {
   m_placing = true;
+  const bool vertical = m_bar->Vertical();
+  auto length = [vertical](QRect r) { return vertical ? r.height() : r.width(); };
+  auto cross = [vertical](QRect r) { return vertical ? r.width() : r.height(); };
   if (LastRow != m_lastRow || LastInRow != m_lastInRow) {
     m_lastRow = LastRow;
     m_lastInRow = LastInRow;
@@ -225,34 +228,32 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow) {
   }
   if (const QRect old = geometry(); old != Geometry) {
     setGeometry(Geometry);
-    const bool vertical = m_bar->Vertical();
-    if (old.topLeft() != Geometry.topLeft() || (vertical ? old.width() != Geometry.width() : old.height() != Geometry.height())) {
+    if (old.topLeft() != Geometry.topLeft() || cross(old) != cross(Geometry)) {
       update();
     } else {
       // Only the length changed: what lies at the far end (the etched line, the end of
       // the control's edge) moves with it.
-      const int keep = std::min(vertical ? old.height() : old.width(), vertical ? Geometry.height() : Geometry.width()) - kEndGap - 2;
+      const int keep = std::min(length(old), length(Geometry)) - kEndGap - 2;
       update(vertical ? QRect(0, keep, width(), height() - keep) : QRect(keep, 0, width() - keep, height()));
     }
   }
-  const bool vertical = m_bar->Vertical();
   const int header = HeaderLength();
   QRect r;
   if (vertical) {
-    const int cross = std::max(0, Geometry.width() - 2 * kMargin);
     const int room = std::max(0, Geometry.height() - header - kEndGap);
-    r = QRect(kMargin, header, cross, std::min(room, verticalControlLength(m_controlWidget, m_controlHeight)));
+    r = QRect(kMargin, header, std::max(0, Geometry.width() - 2 * kMargin),
+              std::min(room, verticalControlLength(m_controlWidget, m_controlHeight)));
   } else {
     const int room = std::max(0, Geometry.height() - 2 * kMargin);
     const int h = std::min(room, std::max(m_minHeight, m_controlHeight));
     r = QRect(header, kMargin + (room - h) / 2, std::max(0, Geometry.width() - header - kEndGap), h);
   }
-  // A control rect that only got longer or shorter is covered by the update above.
-  if (r.topLeft() != m_controlRect.topLeft() || (vertical ? r.width() != m_controlRect.width() : r.height() != m_controlRect.height()))
-    update();
+  // A control rect that only got longer or shorter ends where the band ends, which
+  // the update above covers.
+  if (r.topLeft() != m_controlRect.topLeft() || cross(r) != cross(m_controlRect)) update();
   m_controlRect = r;
   if (m_controlWidget && m_controlWidget->geometry() != r) m_controlWidget->setGeometry(r);
-  if (m_controlWidget && m_bar->Vertical()) m_controlHint = m_controlWidget->sizeHint();
+  if (m_controlWidget && vertical) m_controlHint = m_controlWidget->sizeHint();
   m_placing = false;
 }
 
