@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
   PaintCounter counter;
   qApp->installEventFilter(&counter);
   // Paint events per pass of kMoves, counted on the last run.
-  int plainPaints = 0, wholePaints = 0, alongPaints = 0, acrossPaints = 0;
-  std::vector<double> along, across, baseline, whole, acrossSteady, acrossHeight;
+  int plainPaints = 0, wholePaints = 0, movedPaints = 0, alongPaints = 0, acrossPaints = 0;
+  std::vector<double> along, across, baseline, whole, moved, acrossSteady, acrossHeight;
   int heightChanges = 0;
   for (int run = 0; run < kRuns; ++run) {
     counter.paints = 0;
@@ -109,19 +109,21 @@ int main(int argc, char** argv) {
     QTest::mouseRelease(plain, Qt::LeftButton, {}, QPoint(100, 12));
     plainPaints = counter.paints / 2;
 
-    // The bar repainted whole on every move, every band with its control, with
+    // The bar repainted whole on every move, every band with its control, and the
+    // least a move along the row must show, the dragged band with its edit repainted;
     // nothing laid out.
-    {
+    for (bool all : {true, false}) {
       counter.paints = 0;
       QElapsedTimer t;
       t.start();
       for (int i = 0; i < kMoves; ++i) {
         QTest::mouseMove(band, band->mapFrom(bar, QPoint(100 + i * 5, 12)));
-        for (int b = 0; b < bar->Bands().Count(); ++b) bar->Bands()[b]->update();
+        for (int b = 0; b < bar->Bands().Count(); ++b)
+          if (all || bar->Bands()[b] == band) bar->Bands()[b]->update();
         QCoreApplication::processEvents();
       }
-      whole.push_back(t.nsecsElapsed() / 1e6);
-      wholePaints = counter.paints;
+      (all ? whole : moved).push_back(t.nsecsElapsed() / 1e6);
+      (all ? wholePaints : movedPaints) = counter.paints;
     }
 
     // Along the row: the band and its neighbour are resized on every move.
@@ -177,15 +179,16 @@ int main(int argc, char** argv) {
   const double worst = *std::max_element(relayout.begin(), relayout.end());
   qApp->removeEventFilter(&counter);
 
-  const double b = median(baseline), a = median(along), c = median(across), w = median(whole);
+  const double b = median(baseline), a = median(along), c = median(across), w = median(whole), m = median(moved);
   std::printf("band drag, %d moves (median of %d): along the row %.2f ms, across rows %.2f ms\n", kMoves, kRuns, a, c);
   std::printf("baselines: a plain widget of the bar's size repainting %.2f ms; the bar repainted whole, nothing laid out, %.2f ms\n",
               b, w);
   const int changes = heightChanges / kRuns;
   std::printf("(the bar changed its height %d times per pass across rows: those moves %.2f ms, the other %d moves %.2f ms)\n",
               changes, median(acrossHeight), kMoves - changes, median(acrossSteady));
-  std::printf("paint events per %d moves: plain widget %d, bar repainted whole %d, along the row %d, across rows %d\n", kMoves,
-              plainPaints, wholePaints, alongPaints, acrossPaints);
+  std::printf("the dragged band alone repainted, nothing laid out, %.2f ms (ratio to the plain widget %.2f)\n", m, m / b);
+  std::printf("paint events per %d moves: plain widget %d, bar repainted whole %d, the dragged band alone %d, along the row %d, across rows %d\n",
+              kMoves, plainPaints, wholePaints, movedPaints, alongPaints, acrossPaints);
   std::printf("ratio to the plain widget: along %.2f, across %.2f (goal <= 2)\n", a / b, c / b);
   std::printf("ratio to the bar repainted whole: along %.2f, across %.2f\n", a / w, c / w);
   std::printf("window re-layout after a height change (200 changes): median %.2f ms, worst %.2f ms (goal < 16)\n",
