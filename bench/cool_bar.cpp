@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   Application->SetTitle(kTitle);
   Application->CreateForm(Form1);
   Form1->Show();
-  QTest::qWaitForWindowExposed(Form1);
+  if (!QTest::qWaitForWindowExposed(Form1)) return 1;
   TCoolBar* bar = Form1->CoolBar1;
 
   // Put the address edit's band into the first row, after the menu tool bar, so that
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   auto* plain = new Repainter(plainWindow);
   plain->setGeometry(bar->geometry());
   plainWindow->show();
-  QTest::qWaitForWindowExposed(plainWindow);
+  if (!QTest::qWaitForWindowExposed(plainWindow)) return 1;
 
   if (band->Index() != 1) {
     std::fprintf(stderr, "the band did not go after the menu tool bar (%d)\n", band->Index());
