@@ -56,13 +56,7 @@ void EditTextWindow::EditChanged(const QString& Shown) {
     m_shown = int(Shown.size());
     Show(cursor, cursor);
   } else if (m_windowed && m_text.size() <= Limit) {
-    const QString all = m_text;
-    m_windowed = false;
-    m_text.clear();
-    m_internal = true;
-    m_edit->setText(all);
-    m_edit->setCursorPosition(cursor);
-    m_internal = false;
+    ShowWhole(QString(m_text), cursor);
   } else {
     CursorMoved();
   }
@@ -106,14 +100,18 @@ void EditTextWindow::Replace(const QString& Value) {
     m_windowed = true;
     Show(cursor, cursor);
   } else {
-    m_windowed = false;
-    m_text.clear();
-    m_internal = true;
-    m_edit->setText(all);
-    m_edit->setCursorPosition(cursor);
-    m_internal = false;
+    ShowWhole(all, cursor);
   }
   emit Changed();
+}
+
+void EditTextWindow::ShowWhole(const QString& All, int Cursor) {
+  m_windowed = false;
+  m_text.clear();
+  m_internal = true;
+  m_edit->setText(All);
+  m_edit->setCursorPosition(Cursor);
+  m_internal = false;
 }
 
 void EditTextWindow::Show(int Cursor, int Anchor) {

@@ -42,6 +42,8 @@ class EditTextWindow : public QObject {
   void Replace(const QString& Value);
   // Shows the window that holds Cursor, with the selection from Anchor when it fits.
   void Show(int Cursor, int Anchor);
+  // Leaves the window: the edit holds the whole text again, which is short enough.
+  void ShowWhole(const QString& All, int Cursor);
   void SelectWhole(int Cursor, int Anchor);
   void ContextMenu(QPoint Pos);
   std::pair<int, int> Selection() const;
