@@ -51,7 +51,7 @@ void TForm1::CreateDemoToolBar() {
     TToolButton* b = this->*row.Member = Create<TToolButton>(
         ToolBar2, name,
         {.Left = row.Left, .Top = 0, .Width = row.Width, .Height = row.Width < 0 ? -1 : 22,
-         .Caption = String::fromLatin1(name), .Hint = String::fromUtf8(row.Hint)});
+         .Caption = String(name), .Hint = String(row.Hint)});
     b->SetStyle(row.Style);
     b->SetImageIndex(row.ImageIndex);
     b->SetGrouped(row.Grouped);

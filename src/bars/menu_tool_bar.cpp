@@ -44,7 +44,7 @@ void TForm1::CreateMenuToolBar() {
   for (const MenuButtonRow& row : MenuButtons) {
     TToolButton* b = this->*row.Member = Create<TToolButton>(
         ToolBar1, row.Name,
-        {.Left = row.Left, .Top = 0, .Caption = String::fromUtf8(row.Caption), .Hint = String::fromUtf8(row.Hint)});
+        {.Left = row.Left, .Top = 0, .Caption = String(row.Caption), .Hint = String(row.Hint)});
     b->SetAutoSize(true);
     b->SetDropdownMenu(this->*row.DropdownMenu);
   }

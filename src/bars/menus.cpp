@@ -113,8 +113,8 @@ void TForm1::CreatePopupMenus() {
     TPopupMenu* m = this->*menu.Member = Create<TPopupMenu>(this, menu.Name);
     for (const MenuItemRow& row : menu.Items) {
       TMenuItem* item = this->*row.Member = Create<TMenuItem>(m, row.Name);
-      item->SetCaption(String::fromUtf8(row.Caption));
-      item->SetHint(String::fromUtf8(row.Hint));
+      item->SetCaption(String(row.Caption));
+      item->SetHint(String(row.Hint));
     }
   }
   N13->OnClick = Handler(&TForm1::N13Click);
