@@ -80,7 +80,12 @@ THintDisplay::~THintDisplay() {
 }
 
 TApplication::TApplication() = default;
-TApplication::~TApplication() { Application = nullptr; }
+TApplication::~TApplication() {
+  Application = nullptr;
+  // Reached with the Qt application still alive only when exit() bypassed Finalize;
+  // destroying it among the static destructors would outlive Qt's own statics.
+  (void)m_app.release();
+}
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
