@@ -31,7 +31,6 @@ class TToolButton;
 class TTrackBar;
 
 class TForm1 : public TForm {
-  Q_OBJECT
  public:
   TForm1();
 
