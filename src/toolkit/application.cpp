@@ -90,6 +90,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize(int& argc, char** argv) {
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
   SubstituteFonts();
+  ApplySystemFonts();
   if (QIcon icon(QStringLiteral(":/MAINICON")); !icon.isNull()) QApplication::setWindowIcon(icon);
   m_watcher = new EventWatcher(qApp);
   qApp->installEventFilter(m_watcher);

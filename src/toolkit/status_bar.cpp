@@ -1,10 +1,10 @@
 #include "toolkit/status_bar.h"
 
 #include "toolkit/accessible.h"
+#include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
@@ -141,7 +141,7 @@ void TStatusBar::SetFont(const TFont& Font) {
 
 void TStatusBar::UpdateFontAndColors() {
   if (m_useSystemFont || !m_hasOwnFont) {
-    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    setFont(SystemFont());
     setPalette(QPalette());
   } else {
     setPalette(QPalette());

@@ -81,7 +81,7 @@ QImage contactSheet() {
   QImage sheet(11 * Cell + 16, 3 * (60 + 2 * Cell) + 380, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter p(&sheet);
-  QFont font("DejaVu Sans");
+  QFont font("Liberation Sans");
   font.setPixelSize(11);
   p.setFont(font);
   p.setPen(Qt::black);

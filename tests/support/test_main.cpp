@@ -1,7 +1,17 @@
 #include "test_main.h"
 
+#include <QStyleFactory>
+
+#include <ctime>
+
 int RunTests(int argc, char** argv, QObject* Suite) {
+  // The same results on every machine, run by ctest or by hand: the locale, the time
+  // zone and the style are fixed; the fonts are the toolkit's stand-ins.
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("TZ", "UTC");
+  tzset();
   Application->Initialize(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   Application->SetTitle("TCoolBar/TToolBar/TStatusBar - демонстрационная программа");
   QTEST_SET_MAIN_SOURCE_PATH
   const int result = QTest::qExec(Suite, argc, argv);

@@ -100,7 +100,9 @@ class StatusBarTest : public QObject {
     QCOMPARE(f.bar->palette().color(QPalette::WindowText), clNavy);
     f.bar->SetUseSystemFont(true);
     QVERIFY(f.bar->palette().color(QPalette::WindowText) != clNavy);
-    QVERIFY(QFontInfo(f.bar->font()).family() != QString("Liberation Serif"));
+    // The system font is the desktop's 8-point sans stand-in, whatever the machine's default.
+    QCOMPARE(QFontInfo(f.bar->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(f.bar->font().pixelSize(), 11);
   }
 };
 
