@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +30,7 @@ class EventWatcher : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && TypesNoAltText(watched, static_cast<QKeyEvent*>(event))) return true;
     switch (event->type()) {
       case QEvent::ToolTip:
         if (watched->isWidgetType()) {
@@ -61,6 +63,23 @@ class EventWatcher : public QObject {
   }
 
  private:
+  // On the desktop Alt+letter is a command key: it opens a menu or does nothing, and
+  // never types. Qt would insert its text into any edit; an edit gets the key without
+  // its text instead, so it still travels on to whoever handles Alt keys. Ctrl+Alt
+  // stays text: some layouts type characters with it.
+  static bool TypesNoAltText(QObject* watched, QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || key->text().isEmpty()) return false;
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled))
+      return false;
+    QKeyEvent bare(key->type(), key->key(), mods, key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
+    QCoreApplication::sendEvent(watched, &bare);
+    // The bare key has already gone up the parents; the original must not follow it.
+    key->accept();
+    return true;
+  }
+
   static void ShowTooltip(QWidget* widget, QHelpEvent* help) {
     auto* form = qobject_cast<TForm*>(widget->window());
     const String tip = form && form->ShowHint() ? TooltipText(ResolveHint(widget)) : String();
