@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -49,6 +49,7 @@ QAccessibleInterface* bandFactory(const QString& className, QObject* object) {
 TCoolBand::TCoolBand(TCoolBar* Bar) : QWidget(Bar), m_bar(Bar) {
   static const bool factoryInstalled = (QAccessible::installFactory(bandFactory), true);
   (void)factoryInstalled;
+  // The bar shows the drag cursor over the header as the pointer moves.
   setMouseTracking(true);
   // The band paints every pixel it covers, so nothing under it is painted first; and
   // Place() says what a resize changes, so a band dragged longer repaints only its end.
@@ -71,12 +72,7 @@ void TCoolBand::SetControl(TControl* Value) {
   }
   // A control sits in one band at most.
   for (int i = 0; w && i < m_bar->Bands().Count(); ++i)
-    if (TCoolBand* other = m_bar->Bands()[i]; other != this && other->m_controlWidget == w) {
-      other->m_controlWidget->removeEventFilter(other);
-      other->m_controlWidget = nullptr;
-      other->m_control = nullptr;
-      other->update();
-    }
+    if (TCoolBand* other = m_bar->Bands()[i]; other != this && other->m_controlWidget == w) other->ReleaseControl();
   m_control = Value;
   m_controlWidget = w;
   if (w) {
@@ -90,10 +86,18 @@ void TCoolBand::SetControl(TControl* Value) {
   Changed();
 }
 
+void TCoolBand::ReleaseControl() {
+  m_controlWidget->removeEventFilter(this);
+  m_controlWidget = nullptr;
+  m_control = nullptr;
+  update();
+}
+
+// Placing the band repaints what a new break or width changes.
 void TCoolBand::SetBreak(bool Value) {
   if (m_break == Value) return;
   m_break = Value;
-  Changed();
+  m_bar->Relayout();
 }
 
 void TCoolBand::SetImageIndex(int Value) {
@@ -108,8 +112,10 @@ void TCoolBand::SetMinHeight(int Value) {
 }
 
 void TCoolBand::SetWidth(int Value) {
-  m_width = std::max(0, Value);
-  Changed();
+  Value = std::max(0, Value);
+  if (m_width == Value) return;
+  m_width = Value;
+  m_bar->Relayout();
 }
 
 void TCoolBand::SetBorderStyle(TBorderStyle Value) {
@@ -216,7 +222,7 @@ int TCoolBand::CrossSize() const {
   return size + 2 * kMargin;
 }
 
-void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow) {
+void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, PlaceKey) {
   m_placing = true;
   const bool vertical = m_bar->Vertical();
   auto length = [vertical](QRect r) { return vertical ? r.height() : r.width(); };
@@ -265,11 +271,11 @@ QRect TCoolBand::GripRect() const {
 void TCoolBand::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const bool vertical = m_bar->Vertical();
-  const TBitmap* background = m_parentBitmap ? &m_bar->m_bitmap : &m_bitmap;
+  const TBitmap* background = m_parentBitmap ? m_bar->Bitmap() : &m_bitmap;
   if (!background->Empty()) {
     // Tiled from the bar's corner, so the picture runs on across the bands unbroken.
     if (m_parentBitmap)
-      p.drawTiledPixmap(rect(), m_bar->m_tile, pos());
+      p.drawTiledPixmap(rect(), m_bar->BitmapTile(), pos());
     else
       p.drawTiledPixmap(rect(), QPixmap::fromImage(background->Image()));
   } else {
@@ -331,45 +337,13 @@ bool TCoolBand::InHeader(QPoint Pos) const {
   return (m_bar->Vertical() ? Pos.y() : Pos.x()) < HeaderLength();
 }
 
-void TCoolBand::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton && InHeader(Event->position().toPoint())) {
-    m_bar->BeginDrag(this, m_bar->mapFromGlobal(Event->globalPosition().toPoint()));
-    Event->accept();
-    return;
-  }
-  QWidget::mousePressEvent(Event);
-}
-
-void TCoolBand::mouseMoveEvent(QMouseEvent* Event) {
-  if (m_bar->m_dragBand == this && (Event->buttons() & Qt::LeftButton)) {
-    m_bar->DragTo(m_bar->mapFromGlobal(Event->globalPosition().toPoint()));
-    Event->accept();
-    return;
-  }
-  const bool movable = !(m_bar->FixedOrder() && m_fixedSize);
-  if (movable && InHeader(Event->position().toPoint()))
-    setCursor(Qt::SizeAllCursor);
-  else
-    unsetCursor();
-  QWidget::mouseMoveEvent(Event);
-}
-
-void TCoolBand::mouseReleaseEvent(QMouseEvent* Event) {
-  if (m_bar->m_dragBand == this && Event->button() == Qt::LeftButton) {
-    m_bar->EndDrag();
-    Event->accept();
-    return;
-  }
-  QWidget::mouseReleaseEvent(Event);
-}
-
 bool TCoolBand::event(QEvent* Event) {
   // A tool bar whose buttons changed asks for a new size this way. Only a column reads
   // the control's size hint, and a tool bar asks after every resize, wanted or not.
   if (Event->type() == QEvent::LayoutRequest && m_bar->Vertical() && m_controlWidget &&
       m_controlWidget->sizeHint() != m_controlHint)
     m_bar->Relayout();
-  if (Event->type() == QEvent::FontChange) {
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) {
     m_textLength = -1;
     m_bar->Relayout();
   }

@@ -58,27 +58,32 @@ class TCoolBand : public QWidget {
   // Whether the bar shows the band: Visible, and not HorizontalOnly while vertical.
   bool Shown() const;
 
+  // What the bar's layout measures: the header (grip, picture, text) along the row,
+  // the band's least length, and the room it needs across the row, margins included.
+  int HeaderLength() const;
+  int MinLength() const;
+  int CrossSize() const;
+  // Whether a point of the band lies in its header, where a drag starts.
+  bool InHeader(QPoint Pos) const;
+
+  // Only the bar places its bands.
+  class PlaceKey {
+    friend class TCoolBar;
+    PlaceKey() = default;
+  };
+  // Puts the band at Geometry, with the etched lines that a band not last in its row
+  // and not in the last row draws at its far edges.
+  void Place(const QRect& Geometry, bool LastRow, bool LastInRow, PlaceKey);
+
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* Event) override;
-  void mouseMoveEvent(QMouseEvent* Event) override;
-  void mouseReleaseEvent(QMouseEvent* Event) override;
   bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  friend class TCoolBar;
-  // The band's header (grip, picture, text) along the row, and its least length.
-  int HeaderLength() const;
-  int MinLength() const;
-  // The room the band needs across the row, its margins included.
-  int CrossSize() const;
-  // Whether a point of the band lies in its header, where a drag starts.
-  bool InHeader(QPoint Pos) const;
   int TextLength() const;
-  // Puts the band at Geometry, with the etched lines that a band not last in its row
-  // and not in the last row draws at its far edges.
-  void Place(const QRect& Geometry, bool LastRow, bool LastInRow);
+  // Gives up the control without touching it: another band has taken it.
+  void ReleaseControl();
   void Changed();
 
   TCoolBar* m_bar;

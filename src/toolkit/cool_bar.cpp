@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ TCoolBand* TCoolBands::Items(int Index) const {
 
 TCoolBand* TCoolBands::Add() {
   auto* band = new TCoolBand(m_bar);
+  band->installEventFilter(m_bar);
   m_items.push_back(band);
   m_bar->Relayout();
   notifyReorder(m_bar);
@@ -177,7 +179,24 @@ std::vector<int> TCoolBar::RowLengths(const Row& R) const {
   return lengths;
 }
 
+class TCoolBar::Batch {
+ public:
+  explicit Batch(TCoolBar* Bar) : m_bar(Bar), m_outer(!Bar->m_batching) { Bar->m_batching = true; }
+  ~Batch() {
+    if (!m_outer) return;
+    m_bar->m_batching = false;
+    m_bar->Relayout();
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  TCoolBar* m_bar;
+  bool m_outer;
+};
+
 void TCoolBar::Relayout() {
+  if (m_batching) return;
   if (m_inLayout) {
     m_layoutAgain = true;
     return;
@@ -214,7 +233,7 @@ void TCoolBar::LayoutOnce() {
     for (size_t i = 0; i < rows[r].size(); ++i) {
       const QRect g = m_vertical ? QRect(across, along, crosses[r], lengths[i]) : QRect(along, across, lengths[i], crosses[r]);
       TCoolBand* band = rows[r][i];
-      band->Place(g, r + 1 == rows.size(), i + 1 == rows[r].size());
+      band->Place(g, r + 1 == rows.size(), i + 1 == rows[r].size(), {});
       if (band->isHidden()) band->show();
       along += lengths[i];
     }
@@ -239,11 +258,10 @@ void TCoolBar::SetOrder(const std::vector<Row>& NewRows) {
       }
     order.insert(at, old[i]);
   }
+  Batch batch(this);
   for (const Row& row : NewRows)
-    for (size_t i = 0; i < row.size(); ++i) row[i]->m_break = i == 0;
+    for (size_t i = 0; i < row.size(); ++i) row[i]->SetBreak(i == 0);
   m_bands.m_items = order;
-  Relayout();
-  notifyReorder(this);
 }
 
 void TCoolBar::BeginDrag(TCoolBand* Band, QPoint Pos) {
@@ -282,6 +300,7 @@ void TCoolBar::DragTo(QPoint Pos) {
       m_dragRowChanged = true;
       m_dragRowChangedAt = across;
       MoveToRow(band, target, along);
+      notifyReorder(this);
       return;
     }
   }
@@ -307,11 +326,12 @@ void TCoolBar::ResizeInRow(TCoolBand* Band, int NewStart) {
   if (delta == 0) return;
   lengths[j] += delta;
   lengths[k] -= delta;
-  for (size_t i = 0; i < r.size(); ++i) r[i]->m_width = lengths[i];
-  Relayout();
+  Batch batch(this);
+  for (size_t i = 0; i < r.size(); ++i) r[i]->SetWidth(lengths[i]);
 }
 
 void TCoolBar::MoveToRow(TCoolBand* Band, int Target, int Along) {
+  Batch batch(this);
   auto rows = Rows();
   const int from = RowOf(Band);
   Row& source = rows[size_t(from)];
@@ -340,11 +360,11 @@ void TCoolBar::MoveToRow(TCoolBand* Band, int Target, int Along) {
       const int least = row[prev]->MinLength();
       const int keep = std::clamp(bandStart - prevStart, least, std::max(least, lengths[prev]));
       newLengths[prev] = keep;
-      Band->m_width = std::max(Band->MinLength(), lengths[prev] - keep);
+      Band->SetWidth(std::max(Band->MinLength(), lengths[prev] - keep));
     } else {
-      Band->m_width = std::max(Band->MinLength(), lengths[0] / 2);
+      Band->SetWidth(std::max(Band->MinLength(), lengths[0] / 2));
     }
-    for (size_t i = 0; i < row.size(); ++i) row[i]->m_width = newLengths[i];
+    for (size_t i = 0; i < row.size(); ++i) row[i]->SetWidth(newLengths[i]);
     row.insert(row.begin() + std::ptrdiff_t(at), Band);
   }
   SetOrder(rows);
@@ -359,9 +379,37 @@ void TCoolBar::paintEvent(QPaintEvent*) {
 void TCoolBar::resizeEvent(QResizeEvent*) { Relayout(); }
 
 void TCoolBar::changeEvent(QEvent* Event) {
-  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) {
-    for (TCoolBand* band : m_bands.m_items) band->m_textLength = -1;
-    Relayout();
-  }
+  // The bands measure their texts again on their own font or style change.
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) Relayout();
   QWidget::changeEvent(Event);
+}
+
+bool TCoolBar::eventFilter(QObject* Watched, QEvent* Event) {
+  auto* band = qobject_cast<TCoolBand*>(Watched);
+  if (!band || band->CoolBar() != this) return QWidget::eventFilter(Watched, Event);
+  const auto type = Event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  auto* mouse = static_cast<QMouseEvent*>(Event);
+  const QPoint here = mapFromGlobal(mouse->globalPosition().toPoint());
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton || !band->InHeader(mouse->position().toPoint())) return false;
+      BeginDrag(band, here);
+      return true;
+    case QEvent::MouseMove:
+      if (m_dragBand == band && (mouse->buttons() & Qt::LeftButton)) {
+        DragTo(here);
+        return true;
+      }
+      if (!(m_fixedOrder && band->FixedSize()) && band->InHeader(mouse->position().toPoint()))
+        band->setCursor(Qt::SizeAllCursor);
+      else
+        band->unsetCursor();
+      return false;
+    default:
+      if (m_dragBand != band || mouse->button() != Qt::LeftButton) return false;
+      EndDrag();
+      return true;
+  }
 }

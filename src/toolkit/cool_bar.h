@@ -24,7 +24,7 @@ class TCoolBands {
   int IndexOf(const TCoolBand* Band) const;
 
  private:
-  friend class TCoolBar;
+  friend class TCoolBar;  // the bar reorders the bands a drag moves
   TCoolBar* m_bar;
   std::vector<TCoolBand*> m_items;
 };
@@ -44,6 +44,8 @@ class TCoolBar : public QWidget, public TControl {
   // ParentBitmap is True. Setting it copies the picture; null empties it.
   TBitmap* Bitmap() { return &m_bitmap; }
   void SetBitmap(const TBitmap* Value);
+  // The bitmap ready to paint, for the bands that tile it.
+  const QPixmap& BitmapTile() const { return m_tile; }
   TImageList* Images() const { return m_images; }
   void SetImages(TImageList* Value);
   bool FixedOrder() const { return m_fixedOrder; }
@@ -66,9 +68,10 @@ class TCoolBar : public QWidget, public TControl {
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent* Event) override;
+  // The bar watches its bands' headers, where the user drags them.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  friend class TCoolBand;
   using Row = std::vector<TCoolBand*>;
   std::vector<Row> Rows() const;
   void LayoutOnce();
@@ -77,6 +80,8 @@ class TCoolBar : public QWidget, public TControl {
   std::vector<int> RowLengths(const Row& R) const;
   int MainLength() const;
   void SetOrder(const std::vector<Row>& NewRows);
+  // Sets band widths and breaks as one change: the bar lays out once, afterwards.
+  class Batch;
 
   void BeginDrag(TCoolBand* Band, QPoint Pos);
   void DragTo(QPoint Pos);
@@ -94,6 +99,7 @@ class TCoolBar : public QWidget, public TControl {
   bool m_vertical = false;
   bool m_inLayout = false;
   bool m_layoutAgain = false;
+  bool m_batching = false;
 
   QPointer<TCoolBand> m_dragBand;
   int m_dragOffset = 0;  // from the band's start to the pointer, along the row

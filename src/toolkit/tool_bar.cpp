@@ -1,6 +1,7 @@
 #include "toolkit/tool_bar.h"
 
 #include "toolkit/graphics.h"
+#include "toolkit/tool_bar_menus.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,18 +38,9 @@ QAccessibleInterface* toolBarFactory(const QString& className, QObject* object) 
   return nullptr;
 }
 
-// The run of adjacent grouped check buttons that the button at At belongs to.
-std::pair<size_t, size_t> groupOf(const std::vector<TToolButton*>& list, size_t at) {
-  auto member = [&](size_t i) { return list[i]->Style() == tbsCheck && list[i]->Grouped(); };
-  size_t first = at, last = at;
-  while (first > 0 && member(first - 1)) --first;
-  while (last + 1 < list.size() && member(last + 1)) ++last;
-  return {first, last};
-}
-
 }  // namespace
 
-TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent) {
+TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent), m_menus(new TToolBarMenus(this)) {
   static const bool factoryInstalled = (QAccessible::installFactory(toolBarFactory), true);
   (void)factoryInstalled;
   setAutoFillBackground(!m_transparent);
@@ -56,26 +48,28 @@ TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent) {
 }
 
 TToolBar::~TToolBar() {
-  // The buttons are destroyed after this body, by QWidget; they must not reach back.
-  for (TToolButton* b : m_buttons) b->m_bar = nullptr;
-  m_buttons.clear();
+  // The buttons leave while the bar can still take them off its list; QWidget would
+  // destroy them only after the bar's own members.
+  m_dying = true;
+  while (!m_buttons.empty()) delete m_buttons.back();
 }
 
 TToolButton* TToolBar::Buttons(int Index) const {
   return Index >= 0 && Index < ButtonCount() ? m_buttons[size_t(Index)] : nullptr;
 }
 
-void TToolBar::AddButton(TToolButton* Button) {
+void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
   m_buttons.push_back(Button);
   Relayout();
 }
 
-void TToolBar::RemoveButton(TToolButton* Button) {
+void TToolBar::RemoveButton(TToolButton* Button, ButtonKey) {
   m_buttons.erase(std::remove(m_buttons.begin(), m_buttons.end(), Button), m_buttons.end());
-  if (m_tracking == Button) m_tracking = nullptr;
-  if (m_next == Button) m_next = nullptr;
+  m_menus->Forget(Button);
   Relayout();
 }
+
+void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) { m_menus->Track(Button, ByKeyboard); }
 
 void TToolBar::RepaintButtons() {
   for (TToolButton* b : m_buttons) b->update();
@@ -248,7 +242,7 @@ QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows) const {
 }
 
 void TToolBar::Relayout() {
-  if (m_arranging) return;
+  if (m_arranging || m_dying) return;
   m_arranging = true;
   std::vector<QRect> rects;
   const QSize need = Arrange(width(), &rects, &m_rows);
@@ -302,26 +296,4 @@ void TToolBar::resizeEvent(QResizeEvent* E) {
   // band that the user drags longer is not measured again on every move.
   if (!m_wrapable && !m_vertical && E->size().height() == E->oldSize().height()) return;
   Relayout();
-}
-
-void TToolBar::ReleaseGroup(TToolButton* Button) {
-  if (Button->Style() != tbsCheck || !Button->Grouped()) return;
-  const int at = Button->Index();
-  if (at < 0) return;
-  const auto [first, last] = groupOf(m_buttons, size_t(at));
-  for (size_t i = first; i <= last; ++i)
-    if (m_buttons[i] != Button) m_buttons[i]->SetDown(false);
-}
-
-void TToolBar::GroupClicked(TToolButton* Button) {
-  if (!Button->Grouped()) {
-    Button->SetDown(!Button->Down());
-  } else if (!Button->Down()) {
-    Button->SetDown(true);
-  } else if (Button->AllowAllUp()) {
-    Button->SetDown(false);
-  } else {
-    // The down button of a group stays down; any other left down goes up.
-    ReleaseGroup(Button);
-  }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TImageList;
+class TToolBarMenus;
 
 enum TEdgeBorder { ebLeft = 1, ebTop = 2, ebRight = 4, ebBottom = 8 };
 using TEdgeBorders = int;  // a set of TEdgeBorder flags
@@ -72,6 +73,21 @@ class TToolBar : public QWidget, public TControl {
 
   // The number of rows the buttons take now.
   int RowCount() const { return m_rows; }
+  // The size a picture is drawn at: the image list's, or the usual one without a list.
+  QSize ImageSize() const;
+
+  // Lays the buttons out again now; every change of the bar or a button calls it.
+  void Relayout();
+  // Drops Button's menu and follows the user from menu to menu, as a menu bar does.
+  void TrackMenu(TToolButton* Button, bool ByKeyboard);
+
+  // Only a button joins and leaves its bar, on its construction and destruction.
+  class ButtonKey {
+    friend class TToolButton;
+    ButtonKey() = default;
+  };
+  void AddButton(TToolButton* Button, ButtonKey);
+  void RemoveButton(TToolButton* Button, ButtonKey);
 
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return !m_vertical; }
@@ -81,31 +97,16 @@ class TToolBar : public QWidget, public TControl {
   bool event(QEvent* E) override;
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
-  bool eventFilter(QObject* Watched, QEvent* E) override;
 
  private:
-  friend class TToolButton;
-  void AddButton(TToolButton* Button);
-  void RemoveButton(TToolButton* Button);
   // Lays the buttons out for Width and returns the size the bar needs; fills Rects
   // (one per button, empty for hidden ones) when given.
   QSize Arrange(int Width, std::vector<QRect>* Rects, int* Rows = nullptr) const;
   QSize ButtonSize(const TToolButton* Button, QSize Cell) const;
   QSize LeastSize(const TToolButton* Button) const;
   QSize Cell() const;
-  // The size a picture is drawn at: the image list's, or the usual one without a list.
-  QSize ImageSize() const;
   QMargins Frame() const;
-  void Relayout();
   void RepaintButtons();
-  void GroupClicked(TToolButton* Button);
-  void ReleaseGroup(TToolButton* Button);
-  // Drops Button's menu and follows the user from menu to menu until one closes for good.
-  void TrackMenu(TToolButton* Button, bool ByKeyboard);
-  TToolButton* ButtonAt(QPoint Global) const;
-  // The visible buttons that drop a menu on press, in their order.
-  std::vector<TToolButton*> MenuButtons() const;
-  TToolButton* NeighbourMenuButton(TToolButton* From, int Step) const;
 
   String m_caption;
   std::vector<TToolButton*> m_buttons;
@@ -121,15 +122,12 @@ class TToolBar : public QWidget, public TControl {
   bool m_wrapable = true;
   bool m_vertical = false;
   bool m_arranging = false;
+  bool m_dying = false;
   // Measuring a caption is the dearest part of a layout, which runs on every change of a
   // button; the widths are kept until the font changes.
   mutable QHash<String, int> m_captionWidths;
   int m_rows = 1;
   QPointer<TImageList> m_images;
   QPointer<TImageList> m_hotImages;
-
-  // While a menu is tracked: the button whose menu is open and where to go next.
-  TToolButton* m_tracking = nullptr;
-  TToolButton* m_next = nullptr;
-  bool m_nextByKeyboard = false;
+  TToolBarMenus* m_menus;
 };

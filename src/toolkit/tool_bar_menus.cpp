@@ -1,13 +1,9 @@
-#include "toolkit/tool_bar.h"
-
-// The bar as a desktop menu bar: the button that drops a menu tracks it, pointing at or
-// pressing another menu button while one is open moves to its menu, Left and Right step
-// to the neighbours' menus, and Esc or a click elsewhere closes it.
+#include "toolkit/tool_bar_menus.h"
 
 #include "toolkit/application.h"
 #include "toolkit/menus.h"
+#include "toolkit/tool_bar.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -26,22 +22,29 @@ void firstItemActive(QMenu* menu) {
 
 }  // namespace
 
-TToolButton* TToolBar::ButtonAt(QPoint Global) const {
-  const QPoint p = mapFromGlobal(Global);
-  if (!rect().contains(p)) return nullptr;
-  for (TToolButton* b : m_buttons)
-    if (b->isVisible() && b->geometry().contains(p)) return b;
+TToolBarMenus::TToolBarMenus(TToolBar* Bar) : QObject(Bar), m_bar(Bar) {}
+
+void TToolBarMenus::Forget(const TToolButton* Button) {
+  if (m_tracking == Button) m_tracking = nullptr;
+  if (m_next == Button) m_next = nullptr;
+}
+
+TToolButton* TToolBarMenus::ButtonAt(QPoint Global) const {
+  const QPoint p = m_bar->mapFromGlobal(Global);
+  if (!m_bar->rect().contains(p)) return nullptr;
+  for (int i = 0; i < m_bar->ButtonCount(); ++i)
+    if (TToolButton* b = m_bar->Buttons(i); b->isVisible() && b->geometry().contains(p)) return b;
   return nullptr;
 }
 
-std::vector<TToolButton*> TToolBar::MenuButtons() const {
+std::vector<TToolButton*> TToolBarMenus::MenuButtons() const {
   std::vector<TToolButton*> menus;
-  for (TToolButton* b : m_buttons)
-    if (b->isVisible() && b->IsMenuButton()) menus.push_back(b);
+  for (int i = 0; i < m_bar->ButtonCount(); ++i)
+    if (TToolButton* b = m_bar->Buttons(i); b->isVisible() && b->IsMenuButton()) menus.push_back(b);
   return menus;
 }
 
-TToolButton* TToolBar::NeighbourMenuButton(TToolButton* From, int Step) const {
+TToolButton* TToolBarMenus::Neighbour(TToolButton* From, int Step) const {
   const std::vector<TToolButton*> menus = MenuButtons();
   const auto it = std::find(menus.begin(), menus.end(), From);
   if (it == menus.end() || menus.size() < 2) return nullptr;
@@ -49,55 +52,53 @@ TToolButton* TToolBar::NeighbourMenuButton(TToolButton* From, int Step) const {
   return menus[size_t(((it - menus.begin()) + Step + n) % n)];
 }
 
-void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) {
+void TToolBarMenus::Track(TToolButton* Button, bool ByKeyboard) {
   if (m_tracking) return;
-  QPointer<TToolBar> self(this);
+  QPointer<TToolBarMenus> self(this);
   QPointer<TToolButton> button(Button);
-  while (button && button->m_menu) {
-    QPointer<TPopupMenu> menu = button->m_menu.data();
+  while (button && button->DropdownMenu()) {
+    QPointer<TPopupMenu> menu = button->DropdownMenu();
     m_tracking = button;
     m_next = nullptr;
-    button->SetMenuOpen(true);
+    button->SetMenuOpen(true, {});
     // A screen reader names the menu after the button that dropped it.
     menu->setAccessibleName(StripAccelerator(button->Caption()));
     menu->installEventFilter(this);
     if (ByKeyboard) QTimer::singleShot(0, menu, [m = menu.data()] { firstItemActive(m); });
     // Below the button; beside it when the buttons stand top to bottom.
-    menu->exec(button->mapToGlobal(m_vertical ? QPoint(button->width(), 0) : QPoint(0, button->height())));
+    menu->exec(button->mapToGlobal(m_bar->Vertical() ? QPoint(button->width(), 0) : QPoint(0, button->height())));
     if (!self) return;
     m_tracking = nullptr;
     if (menu) {
       menu->removeEventFilter(this);
       menu->setAttribute(Qt::WA_NoMouseReplay, false);
     }
-    if (button) {
-      button->SetMenuOpen(false);
-      // The pointer may have left while the menu held it.
-      button->SetHot(button->isVisible() && button->rect().contains(button->mapFromGlobal(QCursor::pos())));
-    }
+    if (button) button->SetMenuOpen(false, {});
     button = m_next;
     ByKeyboard = m_nextByKeyboard;
     m_next = nullptr;
   }
 }
 
-bool TToolBar::eventFilter(QObject* Watched, QEvent* E) {
-  if (!m_tracking || Watched != m_tracking->m_menu) return QWidget::eventFilter(Watched, E);
+bool TToolBarMenus::MoveTo(QMenu* Menu, TToolButton* To, bool ByKeyboard) {
+  m_next = To;
+  m_nextByKeyboard = ByKeyboard;
+  Menu->close();
+  return true;
+}
+
+bool TToolBarMenus::eventFilter(QObject* Watched, QEvent* E) {
+  if (!m_tracking || Watched != m_tracking->DropdownMenu()) return false;
   auto* menu = static_cast<QMenu*>(Watched);
-  auto moveTo = [&](TToolButton* to, bool byKeyboard) {
-    m_next = to;
-    m_nextByKeyboard = byKeyboard;
-    menu->close();
-    return true;
-  };
+  auto moveTo = [&](TToolButton* to, bool byKeyboard) { return MoveTo(menu, to, byKeyboard); };
   switch (E->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(E);
       if (!m_tracking->IsMenuButton()) break;
       int step = k->key() == Qt::Key_Left ? -1 : k->key() == Qt::Key_Right ? 1 : 0;
       if (step && k->modifiers() == Qt::NoModifier) {
-        if (layoutDirection() == Qt::RightToLeft) step = -step;
-        if (TToolButton* to = NeighbourMenuButton(m_tracking, step)) return moveTo(to, true);
+        if (m_bar->layoutDirection() == Qt::RightToLeft) step = -step;
+        if (TToolButton* to = Neighbour(m_tracking, step)) return moveTo(to, true);
         break;
       }
       // Alt with another button's access key goes straight to that button's menu.
@@ -136,5 +137,5 @@ bool TToolBar::eventFilter(QObject* Watched, QEvent* E) {
     default:
       break;
   }
-  return QWidget::eventFilter(Watched, E);
+  return false;
 }

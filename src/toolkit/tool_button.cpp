@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -113,18 +114,17 @@ TToolButton::TToolButton(QWidget* Parent) : QAbstractButton(Parent) {
   setFocusPolicy(Qt::NoFocus);
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
   m_bar = qobject_cast<TToolBar*>(Parent);
-  if (m_bar) m_bar->AddButton(this);
+  if (m_bar) m_bar->AddButton(this, {});
 }
 
 TToolButton::~TToolButton() {
-  if (m_bar) m_bar->RemoveButton(this);
+  if (m_bar) m_bar->RemoveButton(this, {});
 }
 
 int TToolButton::Index() const {
-  if (!m_bar) return -1;
-  const auto& list = m_bar->m_buttons;
-  const auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : int(it - list.begin());
+  for (int i = 0; m_bar && i < m_bar->ButtonCount(); ++i)
+    if (m_bar->Buttons(i) == this) return i;
+  return -1;
 }
 
 void TToolButton::Relayout() {
@@ -157,7 +157,7 @@ void TToolButton::SetMarked(bool Value) {
 void TToolButton::SetDown(bool Value) {
   if (m_down == Value) return;
   m_down = Value;
-  if (m_down && m_bar) m_bar->ReleaseGroup(this);
+  if (m_down) ReleaseGroup();
   update();
   NotifyState();
 }
@@ -330,14 +330,40 @@ void TToolButton::SetHot(bool Value) {
   update();
 }
 
+void TToolButton::ReleaseGroup() {
+  if (m_style != tbsCheck || !m_grouped) return;
+  const int at = Index();
+  if (at < 0) return;
+  // The group is the run of adjacent grouped check buttons around this one.
+  auto member = [this](int i) {
+    if (i < 0 || i >= m_bar->ButtonCount()) return false;
+    const TToolButton* b = m_bar->Buttons(i);
+    return b->Style() == tbsCheck && b->Grouped();
+  };
+  for (int i = at - 1; member(i); --i) m_bar->Buttons(i)->SetDown(false);
+  for (int i = at + 1; member(i); ++i) m_bar->Buttons(i)->SetDown(false);
+}
+
 void TToolButton::Clicked() {
-  if (m_style == tbsCheck && m_bar) m_bar->GroupClicked(this);
+  if (m_style == tbsCheck) {
+    if (!m_grouped)
+      SetDown(!m_down);
+    else if (!m_down)
+      SetDown(true);
+    else if (m_allowAllUp)
+      SetDown(false);
+    else
+      // The down button of a group stays down; any other left down goes up.
+      ReleaseGroup();
+  }
   Fire(OnClick, this);
 }
 
-void TToolButton::SetMenuOpen(bool Value) {
+void TToolButton::SetMenuOpen(bool Value, MenuKey) {
   if (m_menuOpen == Value) return;
   m_menuOpen = Value;
+  // The pointer may have left while the menu held it.
+  if (!Value) m_hot = isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
   update();
   NotifyState();
 }

@@ -13,6 +13,7 @@
 class TImageList;
 class TPopupMenu;
 class TToolBar;
+class TToolBarMenus;
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
 
@@ -67,6 +68,13 @@ class TToolButton : public QAbstractButton, public TControl {
   bool IsGap() const { return m_style == tbsSeparator || m_style == tbsDivider; }
   int GapWidth() const { return m_gapWidth; }
 
+  // Only the bar's menu tracking says when the button's menu opens and closes.
+  class MenuKey {
+    friend class TToolBarMenus;
+    MenuKey() = default;
+  };
+  void SetMenuOpen(bool Value, MenuKey);
+
  protected:
   bool event(QEvent* E) override;
   void paintEvent(QPaintEvent*) override;
@@ -77,11 +85,11 @@ class TToolButton : public QAbstractButton, public TControl {
   bool hitButton(const QPoint& Pos) const override;
 
  private:
-  friend class TToolBar;
   void Clicked();
   void Relayout();
-  void SetMenuOpen(bool Value);
   void SetHot(bool Value);
+  // Puts the other buttons of this one's group up.
+  void ReleaseGroup();
   void NotifyState();
   QIcon CurrentIcon() const;
 
