@@ -8,7 +8,7 @@
 namespace {
 
 // The bevel of each item of ComboBoxSB1: the items are not in the enumeration's order.
-constexpr TStatusPanelBevel PanelBevels[] = {pbLowered, pbNone, pbRaised};
+constexpr TConstTable PanelBevels{pbLowered, pbNone, pbRaised};
 
 constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
 

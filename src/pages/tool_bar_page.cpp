@@ -5,12 +5,10 @@
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
 
-#include <iterator>
-
 namespace {
 
 // The styles that the items of ComboBoxTBtn1 name, by item index.
-constexpr TToolButtonStyle ToolButtonStyles[] = {tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider};
+constexpr TConstTable ToolButtonStyles{tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider};
 
 constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
 
@@ -90,15 +88,11 @@ void TForm1::CheckBoxTB4Click(TObject*) {
 void TForm1::CheckBoxTB5Click(TObject*) { ToolBar2->SetWrapable(CheckBoxTB5->Checked()); }
 
 void TForm1::ButtonTBtn1Click(TObject*) {
-  const int k = ComboBoxTBtn1->ItemIndex();
-  // The pick-only list always holds one of the five; anything else would name no style.
-  if (k < 0 || k >= int(std::size(ToolButtonStyles))) return;
-  const TToolButtonStyle s = ToolButtonStyles[k];
+  const TToolButtonStyle s = ToolButtonStyles[ComboBoxTBtn1->ItemIndex()];
   const int n = CheckListBoxTBtn1->Count();
   for (int i = 0; i < n; ++i) {
     if (!CheckListBoxTBtn1->Checked(i)) continue;
     TToolButton* button = ToolBar2->Buttons(i);
-    if (!button) continue;
     button->SetGrouped(CheckBoxTBtn2->Checked());
     button->SetMarked(CheckBoxTBtn3->Checked());
     button->SetAllowAllUp(CheckBoxTBtn4->Checked());

@@ -17,6 +17,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -54,6 +55,7 @@ class EventWatcher : public QObject {
       case QEvent::ParentChange:
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
+      case QEvent::ToolTipChange:  // a control's hint changed
         if (Application) Application->InvalidateHint();
         break;
       default:
@@ -178,4 +180,16 @@ void TApplication::HandleException(const std::exception& E) {
     return;
   }
   QMessageBox::critical(m_mainForm, m_title, QString::fromUtf8(E.what()));
+}
+
+void Fire(const TNotifyEvent& Event, TObject* Sender) {
+  if (!Event) return;
+  try {
+    Event(Sender);
+  } catch (const std::exception& e) {
+    Application->HandleException(e);
+  } catch (...) {
+    // Nothing may cross Qt's frames on the way back to the event loop.
+    Application->HandleException(std::runtime_error("An event handler failed with an error of unknown type"));
+  }
 }

@@ -72,3 +72,7 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// Raises an event. Whatever escapes the handler ends that handler only: the
+// application shows its message and the program goes on.
+void Fire(const TNotifyEvent& Event, TObject* Sender);

@@ -1,10 +1,12 @@
 #include "toolkit/classes.h"
 
 #include "toolkit/align.h"
-#include "toolkit/application.h"
 #include "toolkit/hints.h"
 
-#include <exception>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <string>
 
 QWidget* TControl::Widget() const {
   return dynamic_cast<QWidget*>(const_cast<TControl*>(this));
@@ -35,7 +37,9 @@ void TControl::SetAlign(TAlign Value) {
 
 void TControl::SetHint(const String& Value) {
   m_hint = Value;
-  if (Application) Application->InvalidateHint();
+  // The application watches for this event: the hint shown may be this one.
+  QEvent changed(QEvent::ToolTipChange);
+  QCoreApplication::sendEvent(Widget(), &changed);
   String description = GetLongHint(Value);
   Widget()->setAccessibleDescription(description.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
@@ -53,13 +57,19 @@ void TControl::Assign(const TProps& Props) {
   if (Props.Align != alNone) SetAlign(Props.Align);
 }
 
-void Fire(const TNotifyEvent& Event, TObject* Sender) {
-  if (!Event) return;
-  try {
-    Event(Sender);
-  } catch (const std::exception& e) {
-    Application->HandleException(e);
-  }
+namespace {
+std::string IndexMessage(const char* What, int Index, int Count) {
+  std::string text = std::string(What) + " index " + std::to_string(Index) + " is out of range";
+  return Count > 0 ? text + " 0.." + std::to_string(Count - 1) : text + ": there are none";
+}
+}  // namespace
+
+EIndexError::EIndexError(const char* What, int Index, int Count)
+    : std::out_of_range(IndexMessage(What, Index, Count)) {}
+
+int CheckIndex(const char* What, int Index, int Count) {
+  if (Index < 0 || Index >= Count) throw EIndexError(What, Index, Count);
+  return Index;
 }
 
 TControl* ControlOf(QWidget* Widget) {

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 class QObject;
@@ -93,9 +95,27 @@ class TControl {
   String m_hint;
 };
 
-// Raises an event. An exception that escapes the handler ends that handler only:
-// the application shows its message and the program goes on.
-void Fire(const TNotifyEvent& Event, TObject* Sender);
+// What every indexed property raises for an index outside its items: bands, panels,
+// buttons, pages and the program's constant tables alike.
+class EIndexError : public std::out_of_range {
+ public:
+  // What names the items ("Band", "Panel"); Count is how many there are.
+  EIndexError(const char* What, int Index, int Count);
+};
+
+// Index, when it names one of Count items; throws EIndexError otherwise.
+int CheckIndex(const char* What, int Index, int Count);
+
+// A constant table read by an index that comes from an editor: a bad index raises
+// EIndexError instead of reading past the table.
+template <class T, std::size_t N>
+struct TConstTable {
+  T Items[N];
+  static constexpr int Count() { return int(N); }
+  const T& operator[](int Index) const { return Items[CheckIndex("Table", Index, int(N))]; }
+};
+template <class T, class... U>
+TConstTable(T, U...) -> TConstTable<T, 1 + sizeof...(U)>;
 
 // Creates a component owned by Parent, names it (tests and screen readers find it by
 // that name) and, for a control, gives it its stored properties.

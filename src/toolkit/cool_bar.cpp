@@ -65,8 +65,7 @@ void notifyReorder(TCoolBar* bar) {
 }  // namespace
 
 TCoolBand* TCoolBands::Items(int Index) const {
-  if (Index < 0 || Index >= Count()) throw std::out_of_range("Band index out of range: " + std::to_string(Index));
-  return m_items[size_t(Index)];
+  return m_items[size_t(CheckIndex("Band", Index, Count()))];
 }
 
 TCoolBand* TCoolBands::Add() {

@@ -1,5 +1,7 @@
 #include "toolkit/forms.h"
 
+#include "toolkit/application.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>

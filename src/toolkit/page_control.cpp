@@ -1,6 +1,7 @@
 #include "toolkit/page_control.h"
 
 #include "toolkit/accessible.h"
+#include "toolkit/application.h"
 
 #include <QProxyStyle>
 #include <QTabBar>
@@ -98,12 +99,12 @@ void notifySelection(QTabBar* bar, int index) {
 }  // namespace
 
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
-  PageControl->AddSheet(this);
+  PageControl->SheetChanged(this);
 }
 
 void TTabSheet::SetCaption(const String& Value) {
   m_caption = Value;
-  m_pageControl->setTabText(PageIndex(), Value);
+  m_pageControl->SheetChanged(this);
 }
 
 int TTabSheet::PageIndex() const { return m_pageControl->indexOf(const_cast<TTabSheet*>(this)); }
@@ -117,7 +118,9 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
-TTabSheet* TPageControl::Pages(int Index) const { return qobject_cast<TTabSheet*>(widget(Index)); }
+TTabSheet* TPageControl::Pages(int Index) const {
+  return qobject_cast<TTabSheet*>(widget(CheckIndex("Page", Index, PageCount())));
+}
 
 TTabSheet* TPageControl::ActivePage() const { return qobject_cast<TTabSheet*>(currentWidget()); }
 
@@ -136,9 +139,14 @@ void TPageControl::SetTabHeight(int Value) {
   updateGeometry();
 }
 
-void TPageControl::AddSheet(TTabSheet* Sheet) {
+void TPageControl::SheetChanged(TTabSheet* Sheet) {
+  if (!Sheet || Sheet->PageControl() != this) return;
+  if (const int index = indexOf(Sheet); index >= 0) {
+    setTabText(index, Sheet->Caption());
+    return;
+  }
   m_fromCode = true;
-  addTab(Sheet, QString());
+  addTab(Sheet, Sheet->Caption());
   m_fromCode = false;
 }
 
@@ -147,6 +155,6 @@ void TPageControl::PageShown(int Index) {
   notifySelection(tabBar(), Index);
   m_shownIndex = Index;
   const bool byUser = !m_fromCode;
-  if (TTabSheet* sheet = Pages(Index)) Fire(sheet->OnShow, sheet);
+  if (auto* sheet = qobject_cast<TTabSheet*>(widget(Index))) Fire(sheet->OnShow, sheet);
   if (byUser) Fire(OnChange, this);
 }

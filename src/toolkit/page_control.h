@@ -44,9 +44,11 @@ class TPageControl : public QTabWidget, public TControl {
 
   TNotifyEvent OnChange;
 
+  // All that a sheet tells its control: it joins the control when it is created, and
+  // its tab takes its caption whenever that changes. Adding a sheet raises no event.
+  void SheetChanged(TTabSheet* Sheet);
+
  private:
-  friend class TTabSheet;
-  void AddSheet(TTabSheet* Sheet);
   void PageShown(int Index);
 
   int m_tabHeight = 0;

@@ -1,5 +1,7 @@
 #include "toolkit/spin_edit.h"
 
+#include "toolkit/application.h"
+
 #include <QLineEdit>
 
 #include <limits>

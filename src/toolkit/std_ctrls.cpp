@@ -1,5 +1,6 @@
 #include "toolkit/std_ctrls.h"
 
+#include "toolkit/application.h"
 #include "toolkit/edit_window.h"
 
 #include <QApplication>
@@ -211,7 +212,10 @@ void TCheckListBox::SetChecked(int Index, bool Value) {
 
 void TCheckListBox::SetItemHeight(int Value) {
   m_itemHeight = Value;
+  // Qt reports a new row size as a change of the item, like a tick.
+  m_fromCode = true;
   for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, RowHeight()));
+  m_fromCode = false;
 }
 
 int TCheckListBox::RowHeight() const {

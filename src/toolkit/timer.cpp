@@ -1,5 +1,7 @@
 #include "toolkit/timer.h"
 
+#include "toolkit/application.h"
+
 #include <QTimer>
 
 TTimer::TTimer(QObject* Owner) : QObject(Owner), m_timer(new QTimer(this)) {

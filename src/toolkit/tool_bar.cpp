@@ -55,7 +55,7 @@ TToolBar::~TToolBar() {
 }
 
 TToolButton* TToolBar::Buttons(int Index) const {
-  return Index >= 0 && Index < ButtonCount() ? m_buttons[size_t(Index)] : nullptr;
+  return m_buttons[size_t(CheckIndex("Button", Index, ButtonCount()))];
 }
 
 void TToolBar::AddButton(TToolButton* Button, ButtonKey) {

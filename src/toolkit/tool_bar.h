@@ -28,7 +28,7 @@ class TToolBar : public QWidget, public TControl {
   void SetCaption(const String& Value) override { m_caption = Value; }
 
   int ButtonCount() const { return int(m_buttons.size()); }
-  // The button at Index, in their order on the bar; nullptr outside the range.
+  // The button at Index, in their order on the bar.
   TToolButton* Buttons(int Index) const;
 
   // The height follows the buttons (the width, while vertical).

@@ -1,5 +1,7 @@
 #include "toolkit/track_bar.h"
 
+#include "toolkit/application.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -177,6 +177,18 @@ class StatusBarPageTest : public QObject {
     QVERIFY(panels.pixelColor(r.topLeft()).lightness() > panels.pixelColor(r.bottomRight()).lightness());
   }
 
+  // With no item chosen (only code can do that) the handler reads no bevel: the table
+  // refuses the index, the message says so and the panels keep theirs.
+  void bevelHandlerWithNoItemChosenReportsTheIndex() {
+    QStringList caught;
+    Application->OnException = [&](const std::exception& e) { caught << QString::fromUtf8(e.what()); };
+    Form1->ComboBoxSB1->SetItemIndex(-1);
+    Fire(Form1->ComboBoxSB1->OnChange, Form1->ComboBoxSB1);
+    Application->OnException = nullptr;
+    QCOMPARE(caught, QStringList({"Table index -1 is out of range 0..2"}));
+    QCOMPARE(bevels(), QString("LLL"));
+  }
+
   void screenReaderReadsThePage() {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Form1->CheckBoxSB2);
     QCOMPARE(box->role(), QAccessible::CheckBox);

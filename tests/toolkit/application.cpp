@@ -1,15 +1,64 @@
-// The application object's rules: an exception that escapes an event handler is shown
-// in a message box captioned with the title, and the program goes on.
+// The application object's rules: whatever escapes an event handler is shown in a
+// message box captioned with the title, and the program goes on; an index outside a
+// control's items is such an error, with one type and one kind of text everywhere.
 
 #include "test_main.h"
+#include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
+#include "toolkit/page_control.h"
+#include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
+
+namespace {
+
+// A window with one of each indexed control: 3 panels, 1 button, 2 pages, no bands.
+struct Indexed {
+  TForm form;
+  TButton* go = Create<TButton>(&form, "Go", {.Left = 8, .Top = 8, .Width = 75, .Height = 25, .Caption = "Go"});
+  TCoolBar* cool = Create<TCoolBar>(&form, "Cool", {.Top = 40, .Width = 300, .Height = 30});
+  TStatusBar* status = Create<TStatusBar>(&form, "Status", {.Top = 280, .Width = 300, .Height = 19});
+  TToolBar* tools = Create<TToolBar>(&form, "Tools", {.Top = 80, .Width = 300, .Height = 26});
+  TPageControl* pages = Create<TPageControl>(&form, "Pages", {.Top = 110, .Width = 300, .Height = 160});
+
+  Indexed() {
+    form.SetClientSize(320, 300);
+    for (int i = 0; i < 3; ++i) status->Panels().Add();
+    Create<TToolButton>(tools, "B0");
+    Create<TTabSheet>(pages, "P0", {.Caption = "P0"});
+    Create<TTabSheet>(pages, "P1", {.Caption = "P1"});
+    form.show();
+  }
+
+  // Clicks Go with Body as its handler and returns the text of the message box that
+  // comes up, or an empty string if none did.
+  QString MessageOfClick(std::function<void()> Body) {
+    go->OnClick = [Body](TObject*) { Body(); };
+    QString text;
+    // The box runs its own loop inside the click; this timer answers it from there.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll.stop();
+      text = box->windowTitle() == Application->Title() ? box->text() : "caption: " + box->windowTitle();
+      box->accept();
+    });
+    poll.start();
+    QTest::mouseClick(go, Qt::LeftButton);
+    return text;
+  }
+};
+
+}  // namespace
 
 class ApplicationTest : public QObject {
   Q_OBJECT
@@ -44,6 +93,52 @@ class ApplicationTest : public QObject {
     Application->OnException = nullptr;
     QCOMPARE(clicks, 2);
     QCOMPARE(caught, QStringList({"Значение вне диапазона"}));
+  }
+
+  // Whatever a handler throws reaches the box, and a bad index on any indexed control
+  // is the same error with a text that names the items and their range.
+  void errorsOfAHandlerReachTheMessageBox_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a std::exception") << 0 << "An event handler failed with an error of unknown type";
+    QTest::newRow("panel -1") << 1 << "Panel index -1 is out of range 0..2";
+    QTest::newRow("panel past the end") << 2 << "Panel index 3 is out of range 0..2";
+    QTest::newRow("band of an empty bar") << 3 << "Band index 0 is out of range: there are none";
+    QTest::newRow("button") << 4 << "Button index 1 is out of range 0..0";
+    QTest::newRow("page") << 5 << "Page index 2 is out of range 0..1";
+    QTest::newRow("constant table") << 6 << "Table index -1 is out of range 0..2";
+  }
+  void errorsOfAHandlerReachTheMessageBox() {
+    QFETCH(int, row);
+    QFETCH(QString, message);
+    Indexed w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    static constexpr TConstTable Table{10, 20, 30};
+    int reached = 0;
+    bool indexError = false;
+    const std::function<void()> bodies[] = {
+        [] { throw 42; },
+        [&] { w.status->Panels()[-1]->SetText("x"); },
+        [&] { w.status->Panels()[3]->SetText("x"); },
+        [&] { w.cool->Bands()[0]->SetBreak(true); },
+        [&] { w.tools->Buttons(1)->SetMarked(true); },
+        [&] { w.pages->Pages(2)->Show(); },
+        [&] { reached = Table[-1]; },
+    };
+    QCOMPARE(w.MessageOfClick([&] {
+      try {
+        bodies[row]();
+      } catch (const EIndexError&) {
+        indexError = true;
+        throw;
+      }
+    }), message);
+    QCOMPARE(indexError, row > 0);
+    QCOMPARE(reached, 0);
+    // The pages stay as they were and the next click is handled as usual.
+    QCOMPARE(w.pages->ActivePageIndex(), 0);
+    QCOMPARE(w.MessageOfClick([&] { reached = Table[2]; }), QString());
+    QCOMPARE(reached, 30);
   }
 };
 

@@ -84,6 +84,25 @@ class LabelsAndBoxesTest : public QObject {
     for (int i = 0; i < list->Count(); ++i) QVERIFY(list->visualItemRect(list->item(i)).height() >= mark);
     QCOMPARE(list->ItemHeight(), 13);
   }
+
+  // Only the user's tick raises OnClickCheck; filling, marking and resizing rows from
+  // code raise nothing.
+  void checkListRaisesOnlyForTheUsersTick() {
+    Fixture f;
+    auto* list = Create<TCheckListBox>(&f.form, "List", {.Left = 24, .Top = 96, .Width = 121, .Height = 97});
+    int raised = 0;
+    list->OnClickCheck = [&](TObject*) { ++raised; };
+    list->SetItems({"a", "b", "c"});
+    list->SetChecked(1, true);
+    list->SetItemHeight(20);
+    f.show();
+    QCOMPARE(raised, 0);
+    QCOMPARE(list->visualItemRect(list->item(2)).height(), 20);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(raised, 1);
+    QVERIFY(list->Checked(1) && list->Checked(2));
+  }
 };
 
 BARDEMO_TEST_MAIN(LabelsAndBoxesTest)
