@@ -51,7 +51,7 @@ __attribute__((noinline)) long long plainDivisions() {
 
 __attribute__((noinline)) long long programDivisions() {
   long long divisions = 0;
-  for (int n = 1; n <= 5000; ++n) divisions += TrialDivisions(n);
+  for (int n = 1; n <= 5000; ++n) divisions += TrialDivisions(n).Divisions;
   return divisions;
 }
 
@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
     appPaints.paints = 0;
     app.push_back(timeMs([] { Form1->ButtonLongProcessClick(Form1->ButtonLongProcess); }));
     appPaintsPerRun = appPaints.paints;
-    divisions = LongProcessDivisions;
 
     QCoreApplication::processEvents();
     plainPaints.paints = 0;

@@ -21,10 +21,14 @@ TForm1::TForm1() {
 
   // Creation order is stacking order: the picture holders lie behind everything, and
   // among the windowed children the cool bar comes first, then the status bar, then
-  // the page area.
+  // the page area. On the cool bar the edit comes first, then the tool bars, and the
+  // bands take them once all three exist.
   CreateImageAssets();
   CreatePopupMenus();
   CreateCoolBar();
+  CreateDemoToolBar();
+  CreateMenuToolBar();
+  CreateCoolBands();
   CreateStatusBar();
   CreatePageArea();
   CreateCoolBarPage();

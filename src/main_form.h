@@ -30,9 +30,18 @@ class TToolBar;
 class TToolButton;
 class TTrackBar;
 
+class TForm1;
+// A handler of the form, as the stored description names it.
+using TFormEvent = void (TForm1::*)(TObject* Sender);
+
 class TForm1 : public TForm {
  public:
   TForm1();
+
+  // Binds a handler of this form to an event; the one way the form's events are wired.
+  TNotifyEvent Handler(TFormEvent Event) {
+    return [this, Event](TObject* Sender) { (this->*Event)(Sender); };
+  }
 
   // The window, its page area and status bar.
   TBevel* Bevel1 = nullptr;
@@ -206,6 +215,9 @@ class TForm1 : public TForm {
   TLabel* Label23 = nullptr;
   TLabel* Label27 = nullptr;
   TButton* ButtonLongProcess = nullptr;
+  // How many numbers the last long process found prime. Nothing shows it: the search is
+  // there to take time. Keeping its verdict keeps every division it makes.
+  int LongProcessPrimes = 0;
 
   void TabSheet5Show(TObject* Sender);
   void SpinEdit8Change(TObject* Sender);
@@ -217,17 +229,12 @@ class TForm1 : public TForm {
   void ButtonLongProcessClick(TObject* Sender);
 
  private:
-  // Binds a handler of this form to an event.
-  template <class Method>
-  TNotifyEvent Handler(Method M) {
-    return [this, M](TObject* Sender) { (this->*M)(Sender); };
-  }
-
   void CreateImageAssets();
   void CreatePopupMenus();
   void CreateCoolBar();
   void CreateMenuToolBar();
   void CreateDemoToolBar();
+  void CreateCoolBands();
   void CreateStatusBar();
   void CreatePageArea();
   void CreateCoolBarPage();

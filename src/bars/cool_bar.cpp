@@ -9,13 +9,12 @@ void TForm1::CreateCoolBar() {
   CoolBar1 = Create<TCoolBar>(this, "CoolBar1", {.Left = 0, .Top = 0, .Width = 632, .Height = 82, .TabOrder = 0});
   CoolBar1->SetAutoSize(true);
 
-  // The band controls in their creation order: the edit, then the tool bars.
   Edit1 = Create<TEdit>(CoolBar1, "Edit1",
                         {.Left = 105, .Top = 55, .Width = 519, .Height = 21, .Text = "about:blank", .TabOrder = 0});
   Edit1->OnChange = Handler(&TForm1::Edit1Change);
-  CreateDemoToolBar();
-  CreateMenuToolBar();
+}
 
+void TForm1::CreateCoolBands() {
   struct BandProps {
     TControl* Control;
     bool Break;

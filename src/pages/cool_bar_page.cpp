@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
-
 constexpr TCheckBoxRow CoolBarCheckBoxes[] = {
     {&TForm1::CheckBox1, "CheckBox1", 64, "Images", false, 1, "Определяет, нужно ли показывать иконки панелей",
      &TForm1::CheckBox1Click},

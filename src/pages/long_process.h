@@ -1,9 +1,12 @@
 #pragma once
-// The work of the long process, apart so that the tests and the benchmark reach it.
+// The work of the long process on the progress bar page: a prime search by trial
+// division, every divisor tried, as slow on purpose as the page needs it to be.
 
-// Tries every divisor from 2 to N / 2 of N, none skipped, and drops the verdict.
-// Returns the number of divisions made.
-int TrialDivisions(int N);
+// The trial divisions of one number: every divisor from 2 to N / 2, none skipped.
+struct TTrialDivision {
+  int Divisions = 0;  // the divisors tried
+  int Divisors = 0;   // those that divide N
+  bool Prime() const { return Divisors == 0; }
+};
 
-// The trial divisions that the last run of the long process made.
-extern long long LongProcessDivisions;
+TTrialDivision TrialDivisions(int N);

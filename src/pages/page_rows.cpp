@@ -5,10 +5,6 @@
 
 namespace {
 
-TNotifyEvent Bind(TForm1& Form, TFormEvent Event) {
-  return [&Form, Event](TObject* Sender) { (Form.*Event)(Sender); };
-}
-
 TLabel* CreateRowLabel(TGroupBox* Parent, const TRowColumns& Columns, int Top, const char* Name,
                        const char* Caption, const char* Hint) {
   auto* label = Create<TLabel>(Parent, Name,
@@ -34,7 +30,7 @@ void CreateRows(TForm1& Form, TGroupBox* Parent, const TRowColumns& Columns, std
     editor->SetMaxValue(row.MaxValue);
     editor->SetValue(row.Value);
     editor->SetEditorEnabled(false);
-    editor->OnChange = Bind(Form, row.OnChange);
+    editor->OnChange = Form.Handler(row.OnChange);
     label->SetFocusControl(editor);
     Form.*row.Label = label;
     Form.*row.Editor = editor;
@@ -47,7 +43,7 @@ void CreateRows(TForm1& Form, TGroupBox* Parent, const TRowColumns& Columns, std
     auto* editor = Create<TComboBox>(Parent, row.EditorName, EditorProps(Columns, row.Top, row.TabOrder, row.Hint));
     editor->SetItemHeight(13);
     editor->SetItems(row.Items);
-    editor->OnChange = Bind(Form, row.OnChange);
+    editor->OnChange = Form.Handler(row.OnChange);
     label->SetFocusControl(editor);
     Form.*row.Label = label;
     Form.*row.Editor = editor;
@@ -61,7 +57,7 @@ void CreateCheckBoxes(TForm1& Form, TGroupBox* Parent, const TCheckBoxColumn& Co
                                   {.Left = Column.Left, .Top = row.Top, .Width = Column.Width, .Height = Column.Height,
                                    .Caption = row.Caption, .TabOrder = row.TabOrder, .Hint = row.Hint});
     box->SetChecked(row.Checked);
-    if (row.OnClick) box->OnClick = Bind(Form, row.OnClick);
+    if (row.OnClick) box->OnClick = Form.Handler(row.OnClick);
     Form.*row.Box = box;
   }
 }

@@ -7,8 +7,6 @@
 #include <initializer_list>
 #include <span>
 
-using TFormEvent = void (TForm1::*)(TObject*);
-
 // Where the label and the editor of each row stand; every row gets its own Top.
 struct TRowColumns {
   int LabelLeft, LabelWidth, LabelHeight;
@@ -45,6 +43,8 @@ struct TComboRow {
 struct TCheckBoxColumn {
   int Left, Width, Height;
 };
+// The column in which every page's group boxes stand their check boxes.
+inline constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
 
 struct TCheckBoxRow {
   TCheckBox* TForm1::*Box;

@@ -7,21 +7,7 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/std_ctrls.h"
 
-long long LongProcessDivisions = 0;
-
 namespace {
-
-// The verdict of the divisions is never used, so an optimiser may drop them; this
-// makes each value count as used, at no cost beyond the division itself.
-template <class T>
-inline void KeepValue(const T& Value) {
-#if defined(__GNUC__)
-  asm volatile("" : : "r"(Value));
-#else
-  static volatile T sink;
-  sink = Value;
-#endif
-}
 
 // The ranges are the editors' own: none follows the bar's Min and Max.
 constexpr TSpinRow SpinRows[] = {
@@ -45,20 +31,6 @@ constexpr TRowColumns ComboColumns{.LabelLeft = 21, .LabelWidth = 60, .LabelHeig
                                    .EditorLeft = 96, .EditorWidth = 97, .EditorHeight = 21};
 
 }  // namespace
-
-int TrialDivisions(int N) {
-  bool prime = true;
-  int divisions = 0;
-  const int half = N / 2;
-  for (int d = 2; d <= half; ++d) {
-    const int remainder = N % d;
-    KeepValue(remainder);
-    if (remainder == 0) prime = false;
-    ++divisions;
-  }
-  KeepValue(prime);
-  return divisions;
-}
 
 void TForm1::CreateProgressBarPage() {
   ProgressBar1 = Create<TProgressBar>(
@@ -129,10 +101,10 @@ void TForm1::ButtonLongProcessClick(TObject*) {
   const int lo = ProgressBar2->Min();
   const int hi = ProgressBar2->Max();
   if (hi < lo) return;
-  long long divisions = 0;
+  int primes = 0;
   for (long long n = lo; n <= hi; ++n) {
-    divisions += TrialDivisions(int(n));
+    primes += TrialDivisions(int(n)).Prime();
     ProgressBar2->StepIt();
   }
-  LongProcessDivisions = divisions;
+  LongProcessPrimes = primes;
 }

@@ -10,8 +10,6 @@ namespace {
 // The bevel of each item of ComboBoxSB1: the items are not in the enumeration's order.
 constexpr TConstTable PanelBevels{pbLowered, pbNone, pbRaised};
 
-constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
-
 constexpr TCheckBoxRow StatusBarCheckBoxes[] = {
     {&TForm1::CheckBoxSB1, "CheckBoxSB1", 16, "SimplePanel", false, 0,
      "Определяет, может ли иметь StatusBar несколько панелей или одну", &TForm1::CheckBoxSB1Click},

@@ -10,8 +10,6 @@ namespace {
 // The styles that the items of ComboBoxTBtn1 name, by item index.
 constexpr TConstTable ToolButtonStyles{tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider};
 
-constexpr TCheckBoxColumn kCheckBoxColumn{.Left = 8, .Width = 97, .Height = 17};
-
 constexpr TCheckBoxRow ToolBarCheckBoxes[] = {
     {&TForm1::CheckBoxTB1, "CheckBoxTB1", 16, "Flat", true, 0, "Определяет, показывать кнопки плоскими или нет",
      &TForm1::CheckBoxTB1Click},

@@ -175,20 +175,24 @@ class ProgressBarPageTest : public QObject {
   void trialDivisionsPerNumber_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("divisions");
-    QTest::newRow("1") << 1 << 0;
-    QTest::newRow("2") << 2 << 0;
-    QTest::newRow("3") << 3 << 0;
-    QTest::newRow("4") << 4 << 1;
-    QTest::newRow("5") << 5 << 1;
-    QTest::newRow("6") << 6 << 2;
-    QTest::newRow("7") << 7 << 2;
-    QTest::newRow("5000") << 5000 << 2499;
-    QTest::newRow("negative") << -7 << 0;
+    QTest::addColumn<bool>("prime");
+    QTest::newRow("1") << 1 << 0 << true;
+    QTest::newRow("2") << 2 << 0 << true;
+    QTest::newRow("3") << 3 << 0 << true;
+    QTest::newRow("4") << 4 << 1 << false;
+    QTest::newRow("5") << 5 << 1 << true;
+    QTest::newRow("6") << 6 << 2 << false;
+    QTest::newRow("7") << 7 << 2 << true;
+    QTest::newRow("4999") << 4999 << 2498 << true;
+    QTest::newRow("5000") << 5000 << 2499 << false;
+    QTest::newRow("negative") << -7 << 0 << true;
   }
   void trialDivisionsPerNumber() {
     QFETCH(int, n);
     QFETCH(int, divisions);
-    QCOMPARE(TrialDivisions(n), divisions);
+    QFETCH(bool, prime);
+    QCOMPARE(TrialDivisions(n).Divisions, divisions);
+    QCOMPARE(TrialDivisions(n).Prime(), prime);
   }
 
   // 5000 steps, each painted at once, with every division made and no return to the
@@ -200,14 +204,14 @@ class ProgressBarPageTest : public QObject {
     step->setFocus();
     const int stepBefore = step->Value();
     QCOMPARE(bar2->Position(), 1);
-    LongProcessDivisions = 0;
+    Form1->LongProcessPrimes = 0;
     QTest::mouseClick(Form1->ButtonLongProcess, Qt::LeftButton);
 
     QCOMPARE(watch.painted.size(), 5000);
     QCOMPARE(watch.painted.first(), 2);
     QCOMPARE(watch.painted.at(4998), 5000);  // full after 4999 steps
     QCOMPARE(watch.painted.last(), 1);       // the last step starts over
-    QCOMPARE(LongProcessDivisions, 6245001LL);
+    QCOMPARE(Form1->LongProcessPrimes, 670);  // the 669 primes, and 1, which no divisor divides
     QCOMPARE(watch.loopsDuringRun, 0);
     QTRY_VERIFY(watch.timerRan);
     QVERIFY(!watch.timerRanDuringRun);
