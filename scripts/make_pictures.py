@@ -4,14 +4,22 @@
 The small pictures are drawn here as text, one character a pixel; the grey image list
 is derived from the colour one by a fixed table, and the two background textures and
 the window icon's fan are computed. Run it after changing a drawing and commit both
-this script and the XPM files it writes: the build compiles the XPM files in.
+this script and the files it writes: the build compiles the XPM files in.
+
+The desktop's icon files go to src/resources/icons/: the window icon as PNG at 16, 32
+and 48 px, each size drawn at its own resolution, for the desktop entry; the program
+icon as a Windows icon file for the program file's resource.
 """
 
 import math
 import os
 import random
+import struct
+import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources", "pictures")
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "resources")
+OUT = os.path.join(RESOURCES, "pictures")
+ICONS = os.path.join(RESOURCES, "icons")
 
 # The 16-colour set of the image lists: dark shades at 127.
 LIST_COLOURS = {
@@ -519,20 +527,22 @@ def window_icon(x, y, px):
     def inside_box(b, m=0.0):
         return b[0] - m <= x < b[2] + m and b[1] - m <= y < b[3] + m
     in_barrel = inside_box(barrel) and x >= tip_c[0] or math.hypot(x - tip_c[0], y - tip_c[1]) < tip_r
+    # Outlines are one pixel wide; "- 1e-9" keeps a centre that lies exactly one pixel
+    # in, as at 48 px, out of the outline.
     if inside_box(body):
         edge = min(x - body[0], body[2] - x, y - body[1], body[3] - y)
-        return black if edge < px else metal((x - body[0]) / (body[2] - body[0]))
+        return black if edge < px - 1e-9 else metal((x - body[0]) / (body[2] - body[0]))
     if in_barrel:
         d_tip = tip_r - math.hypot(x - tip_c[0], y - tip_c[1]) if x < tip_c[0] else 9
         edge = min(y - barrel[1], barrel[3] - y, d_tip)
-        return black if edge < px else metal((y - barrel[1]) / (barrel[3] - barrel[1]))
+        return black if edge < px - 1e-9 else metal((y - barrel[1]) / (barrel[3] - barrel[1]))
     # The two small cylinders below the barrel, aqua on the left and red on the right.
     for left, colour, dark in ((13.0, (0, 255, 255), (0, 128, 128)), (18.0, (255, 48, 32), (128, 0, 0))):
         cyl = (left, 24.0, left + 4.0, 31.0)
         if inside_box(cyl):
             edge = min(x - cyl[0], cyl[2] - x, y - cyl[1], cyl[3] - y)
             # At 16 x 16 a cylinder is two pixels wide: colour only, no outline.
-            if px == 1 and edge < 0.9:
+            if px <= 1 and edge < 0.9 * px:
                 return black
             return colour if x < left + 2.2 else dark
     # The fan of light from its point, spreading to the upper left.
@@ -550,10 +560,63 @@ def window_icon(x, y, px):
     return None
 
 
+def window_icon_pixels(size):
+    px = 32 / size
+    return [[window_icon((i + 0.5) * px, (j + 0.5) * px, px) for i in range(size)] for j in range(size)]
+
+
+def write_png(path, pixels):
+    """pixels: rows of (r, g, b) or None (transparent); written as 8-bit RGBA."""
+    raw = b"".join(b"\0" + b"".join(bytes(c + (255,)) if c else bytes(4) for c in row) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                + chunk(b"IEND", b""))
+
+
+def write_ico(path, rows, colours):
+    """One image with the XPM's palette, 4 bits a pixel for up to 16 colours, else 8,
+    and the 1-bit mask from its transparent key."""
+    palette = [rgb for rgb in colours.values() if rgb is not None]
+    index = {key: (palette.index(rgb) if rgb is not None else 0) for key, rgb in colours.items()}
+    bpp = 4 if len(palette) <= 16 else 8
+    w, h = len(rows[0]), len(rows)
+    colour_stride = (w * bpp + 31) // 32 * 4
+    mask_stride = (w + 31) // 32 * 4
+    bitmap = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, bpp, 0, (colour_stride + mask_stride) * h, 0, 0,
+                         1 << bpp, 0)
+    for i in range(1 << bpp):
+        r, g, b = palette[i] if i < len(palette) else (0, 0, 0)
+        bitmap += bytes((b, g, r, 0))
+    for row in reversed(rows):  # bottom row first
+        line = bytearray(colour_stride)
+        for x, key in enumerate(row):
+            v = index[key]
+            if bpp == 8:
+                line[x] = v
+            else:
+                line[x // 2] |= v if x % 2 else v << 4
+        bitmap += line
+    for row in reversed(rows):
+        line = bytearray(mask_stride)
+        for x, key in enumerate(row):
+            if colours[key] is None:
+                line[x // 8] |= 0x80 >> (x % 8)
+        bitmap += line
+    directory = struct.pack("<HHHBBBBHHII", 0, 1, 1, w % 256, h % 256, 16 if bpp == 4 else 0, 0, 1, bpp,
+                            len(bitmap), 22)
+    with open(path, "wb") as f:
+        f.write(directory + bitmap)
+
+
 def write_icons():
+    os.makedirs(ICONS, exist_ok=True)
+    for size in (48, 32, 16):
+        write_png(os.path.join(ICONS, "bardemo_%d.png" % size), window_icon_pixels(size))
     for size in (32, 16):
-        px = 32 / size
-        pixels = [[window_icon((i + 0.5) * px, (j + 0.5) * px, px) for i in range(size)] for j in range(size)]
+        pixels = window_icon_pixels(size)
         colours = sorted({c for row in pixels for c in row if c is not None})
         keychars = [chr(c) for c in range(33, 127) if chr(c) not in '"\\.']
         assert len(colours) <= len(keychars)
@@ -592,6 +655,7 @@ def write_icons():
     table = {".": None}
     table.update(dict(zip(STANDARD16_KEYS, STANDARD16)))
     write_xpm("mainicon", rows, table)
+    write_ico(os.path.join(ICONS, "mainicon.ico"), rows, table)
 
 
 if __name__ == "__main__":

@@ -341,14 +341,11 @@ class PicturesTest : public QObject {
     QCOMPARE(qAlpha(shown.pixel(15, 0)), 255);
   }
 
-  // The icon files made for desktops: the Windows build gives the program file an icon
-  // of 4 bits per pixel with the program icon's palette and mask; the desktop entry's
-  // icon is the same picture.
-  void programIconFilesKeepItsFormat() {
+  // The Windows build gives the program file an icon of 4 bits per pixel with the
+  // program icon's palette and mask.
+  void programIconFileKeepsItsFormat() {
     const QImage program = QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32);
-    const QImage png(QCoreApplication::applicationDirPath() + QStringLiteral("/../mainicon.png"));
-    QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), program);
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../mainicon.ico"));
+    QFile file(QStringLiteral(BARDEMO_RESOURCES_DIR "/icons/mainicon.ico"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray data = file.readAll();
     auto u16 = [&](int at) { return int(uchar(data[at])) | int(uchar(data[at + 1])) << 8; };
@@ -361,6 +358,44 @@ class PicturesTest : public QObject {
     QCOMPARE(u16(22 + 8), 32);             // colour rows and mask rows
     const QImage read = QImage::fromData(data, "ICO").convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(read, program);
+  }
+
+  // The desktop entry's icon is the picture the window shows in its title bar, so the
+  // launcher and the running window look alike. Launchers that ask for 48 px get a
+  // drawing at that size: its one-pixel borders would be blocks in a blown-up copy.
+  void desktopIconsAreTheWindowIconAtEachSize() {
+    const QIcon window = Form1->windowIcon();
+    for (int size : {16, 32}) {
+      const QImage file(QStringLiteral(BARDEMO_RESOURCES_DIR "/icons/bardemo_%1.png").arg(size));
+      QCOMPARE(file.convertToFormat(QImage::Format_ARGB32),
+               window.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage large = QImage(QStringLiteral(BARDEMO_RESOURCES_DIR "/icons/bardemo_48.png"))
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(large.size(), QSize(48, 48));
+    // The same motif: transparent and opaque where the 32 px image is, but for the
+    // pixels along the outlines.
+    const QImage medium = window.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    int agree = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        agree += (qAlpha(medium.pixel(x, y)) == 0) == (qAlpha(large.pixel(x * 3 / 2 + 1, y * 3 / 2 + 1)) == 0);
+    QVERIFY2(agree > 32 * 32 * 9 / 10, qPrintable(QString::number(agree)));
+    // The fan's violet border and the nozzle's black outline, one pixel wide.
+    for (const Rgb& border : {Rgb(80, 0, 112), Rgb(0, 0, 0)}) {
+      int pixels = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+          const auto is = [&](int dx, int dy) {
+            return qAlpha(large.pixel(x + dx, y + dy)) == 255 && rgb(large.pixel(x + dx, y + dy)) == border;
+          };
+          if (!is(0, 0)) continue;
+          ++pixels;
+          if (x < 47 && y < 47)
+            QVERIFY2(!(is(1, 0) && is(0, 1) && is(1, 1)), qPrintable(QStringLiteral("block at %1,%2").arg(x).arg(y)));
+        }
+      QVERIFY(pixels > 20);
+    }
   }
 
   void contactSheetIsWritten() {
