@@ -21,8 +21,6 @@
 
 namespace {
 
-TApplication theApplication;
-
 // Sees every event of the application: shows tooltips by the hint convention instead of
 // Qt's per-widget tool tip texts, and notes when what lies under the pointer may have
 // changed, so that the idle-time hint check looks only then (finding the widget under
@@ -94,19 +92,18 @@ class EventWatcher : public QObject {
 
 }  // namespace
 
-TApplication* Application = &theApplication;
+// Made once and never destroyed, like the QApplication in any Qt program's main: when
+// exit() cuts the run short, nothing may tear Qt down from exit's handlers, because
+// statics that Qt made while it ran are gone by then. Run and Finalize end the run in
+// order; an exit() leaves the rest to the operating system.
+TApplication* Application = new TApplication;
 
 THintDisplay::~THintDisplay() {
   if (Application) Application->RemoveHintDisplay(this);
 }
 
 TApplication::TApplication() = default;
-TApplication::~TApplication() {
-  Application = nullptr;
-  // Reached with the Qt application still alive only when exit() bypassed Finalize;
-  // destroying it among the static destructors would outlive Qt's own statics.
-  (void)m_app.release();
-}
+TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -139,6 +141,43 @@ class ApplicationTest : public QObject {
     QCOMPARE(w.pages->ActivePageIndex(), 0);
     QCOMPARE(w.MessageOfClick([&] { reached = Table[2]; }), QString());
     QCOMPARE(reached, 30);
+  }
+
+  // An exit() while the program runs, from a test runner or a handler, ends the process
+  // with its code: the window and the Qt application go first, before Qt's statics.
+  void exitInsideTheRunEndsWithItsCode_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the test runner's, before any window") << QStringList{"-functions"} << 0;
+    QTest::newRow("a handler's, with the window up") << QStringList{"exitFromAHandler"} << 3;
+  }
+  void exitInsideTheRunEndsWithItsCode() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BARDEMO_EXIT_FROM_HANDLER", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), code);
+  }
+  // The child's part of the test above: a window that has painted, with a hint shown,
+  // whose button's handler calls exit().
+  void exitFromAHandler() {
+    if (!qEnvironmentVariableIsSet("BARDEMO_EXIT_FROM_HANDLER")) QSKIP("run by exitInsideTheRunEndsWithItsCode");
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    auto* go = Create<TButton>(form, "Go", {.Left = 8, .Top = 8, .Width = 75, .Height = 25, .Caption = "Go",
+                                             .Hint = "Go|Leaves the program"});
+    form->SetShowHint(true);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTest::mouseMove(go);
+    go->OnClick = [](TObject*) { std::exit(3); };
+    QTest::mouseClick(go, Qt::LeftButton);
+    QFAIL("exit() returned");
   }
 };
 
