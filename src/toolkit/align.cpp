@@ -79,12 +79,16 @@ void AlignManager::Realign(QWidget* Container) {
   }
   f->busy.insert(Container);
   QPointer<QWidget> guard(Container);
-  for (int pass = 0; pass < 4 && guard; ++pass) {
+  bool settled = false;
+  for (int pass = 0; pass < 4 && guard && !settled; ++pass) {
     f->again.remove(Container);
     AlignOnce(Container);
-    if (!f->again.contains(Container)) break;
+    settled = !f->again.contains(Container);
   }
   if (guard) {
+#ifndef NDEBUG
+    if (!settled) qWarning("Aligned controls of %s did not settle after 4 passes", qPrintable(Container->objectName()));
+#endif
     f->busy.remove(Container);
     f->again.remove(Container);
   }

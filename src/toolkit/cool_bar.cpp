@@ -201,12 +201,16 @@ void TCoolBar::Relayout() {
     return;
   }
   m_inLayout = true;
-  for (int pass = 0; pass < 4; ++pass) {
+  bool settled = false;
+  for (int pass = 0; pass < 4 && !settled; ++pass) {
     m_layoutAgain = false;
     LayoutOnce();
-    if (!m_layoutAgain) break;
+    settled = !m_layoutAgain;
   }
   m_inLayout = false;
+#ifndef NDEBUG
+  if (!settled) qWarning("Bands of %s did not settle after 4 passes", qPrintable(objectName()));
+#endif
 }
 
 void TCoolBar::LayoutOnce() {
