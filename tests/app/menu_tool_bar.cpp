@@ -25,6 +25,16 @@ namespace {
 QString panel0() { return Form1->StatusBar1->Panels()[0]->Text(); }
 TToolButton* menuButton(int i) { return Form1->ToolBar1->Buttons(i); }
 
+// The tooltip that comes up over a widget once the pointer has rested on it: Qt asks with
+// a tool tip event when its delay runs out; this asks at once.
+QString tooltipAfterRestingOn(QWidget* Widget) {
+  QToolTip::hideText();
+  const QPoint at = Widget->rect().center();
+  QHelpEvent rested(QEvent::ToolTip, at, Widget->mapToGlobal(at));
+  QApplication::sendEvent(Widget, &rested);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 }  // namespace
 
 class MenuToolBarTest : public ui::MenuFormTest {
@@ -71,8 +81,10 @@ class MenuToolBarTest : public ui::MenuFormTest {
     QFETCH(QString, status);
     ui::PointAt(menuButton(button));
     QCOMPARE(panel0(), status);
-    ui::Idle(1000);
-    QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(tooltipAfterRestingOn(menuButton(button)), QString());
+    // The same moment over a demo button does bring its tooltip.
+    QCOMPARE(tooltipAfterRestingOn(Form1->ToolButton3), QString("ToolButton3\nStyle: tbsButton"));
+    QToolTip::hideText();
   }
 
   void menusHoldTheirItems_data() {

@@ -4,6 +4,7 @@
 #include "editors.h"
 #include "main_form.h"
 #include "pages/long_process.h"
+#include "shown.h"
 #include "test_main.h"
 #include "toolkit/page_control.h"
 #include "toolkit/progress_bar.h"
@@ -162,7 +163,7 @@ class ProgressBarPageTest : public QObject {
     QCOMPARE(bar()->Position(), 60);
     // Min equal to Max: an empty bar, drawn without fault, and stepping stays put.
     QCOMPARE(bar()->FilledRect().width(), 0);
-    QVERIFY(!bar()->grab().isNull());
+    QVERIFY(shown::Fill(bar()).isEmpty());
     stepIt();
     QCOMPARE(bar()->Position(), 60);
     ui::StepTo(Form1->SpinEdit10, 90);  // outside the range: at the nearer end

@@ -3,6 +3,7 @@
 
 #include "editors.h"
 #include "main_form.h"
+#include "shown.h"
 #include "test_main.h"
 #include "toolkit/page_control.h"
 #include "toolkit/spin_edit.h"
@@ -152,7 +153,8 @@ class TrackBarPageTest : public QObject {
     QCOMPARE(bar()->Min(), 15);
     QCOMPARE(bar()->Max(), 15);
     QCOMPARE(bar()->Position(), 15);
-    QVERIFY(!bar()->grab().isNull());
+    QCOMPARE(shown::Ticks(bar()), QList<int>({bar()->PixelOf(15)}));
+    QVERIFY(shown::Thumb(bar()));
     // With Min equal to Max nothing moves the slider, and drawing copes.
     dragTo(20);
     bar()->setFocus();
@@ -180,7 +182,7 @@ class TrackBarPageTest : public QObject {
     QCOMPARE(bar()->TickPositions(), QList<int>({0, 10, 20, 30, 40, 50}));
     ui::StepTo(Form1->SpinEdit1, 0);
     QCOMPARE(bar()->TickPositions(), QList<int>({0, 50}));
-    QVERIFY(!bar()->grab().isNull());
+    QCOMPARE(shown::Ticks(bar()), QList<int>({bar()->PixelOf(0), bar()->PixelOf(50)}));
   }
 
   void tickSidesSliderAndThumbChangeTheLook() {

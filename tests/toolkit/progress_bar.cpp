@@ -1,6 +1,7 @@
 // The progress bar: its range never crosses, its position stays inside it, StepIt starts
 // over past Max and paints at once, and the bar draws blocks or one band.
 
+#include "shown.h"
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/progress_bar.h"
@@ -86,11 +87,12 @@ class ProgressBarTest : public QObject {
     QTest::addColumn<int>("max");
     QTest::addColumn<bool>("maxLast");
     QTest::addColumn<QList<int>>("result");  // Min, Max, Position, with Position 50 asked for
-    QTest::newRow("ordinary") << 10 << 60 << true << QList<int>({10, 60, 50});
-    QTest::newRow("Min above Max") << 80 << 60 << false << QList<int>({80, 80, 80});
-    QTest::newRow("Max below Min") << 40 << 20 << true << QList<int>({20, 20, 20});
-    QTest::newRow("Min equal to Max") << 30 << 30 << true << QList<int>({30, 30, 30});
-    QTest::newRow("position below") << 55 << 90 << true << QList<int>({55, 90, 55});
+    QTest::addColumn<double>("filled");      // the part of the bar drawn filled
+    QTest::newRow("ordinary") << 10 << 60 << true << QList<int>({10, 60, 50}) << 0.8;
+    QTest::newRow("Min above Max") << 80 << 60 << false << QList<int>({80, 80, 80}) << 0.0;
+    QTest::newRow("Max below Min") << 40 << 20 << true << QList<int>({20, 20, 20}) << 0.0;
+    QTest::newRow("Min equal to Max") << 30 << 30 << true << QList<int>({30, 30, 30}) << 0.0;
+    QTest::newRow("position below") << 55 << 90 << true << QList<int>({55, 90, 55}) << 0.0;
   }
   void rangeNeverCrosses() {
     QFETCH(int, min);
@@ -106,8 +108,18 @@ class ProgressBarTest : public QObject {
       f.bar->SetMax(max);
       f.bar->SetMin(min);
     }
+    QFETCH(double, filled);
     QCOMPARE(QList<int>({f.bar->Min(), f.bar->Max(), f.bar->Position()}), result);
-    QVERIFY(!f.bar->grab().isNull());
+    const QRect fill = shown::Fill(f.bar);
+    const QRect inner = f.bar->rect().adjusted(2, 2, -2, -2);  // inside the frame
+    if (filled == 0) {
+      QVERIFY2(fill.isEmpty(), qPrintable(QString("fill drawn at %1").arg(fill.x())));
+    } else {
+      QCOMPARE(fill.left(), inner.left());
+      QCOMPARE(fill.height(), inner.height());
+      // The last block may end a gap short of the filled part.
+      QVERIFY2(qAbs(fill.width() - filled * inner.width()) <= 3, qPrintable(QString::number(fill.width())));
+    }
   }
 
   void positionOutsideStandsAtTheNearerEnd() {
@@ -142,10 +154,15 @@ class ProgressBarTest : public QObject {
     QCOMPARE(f.runs(), 1);
     f.bar->SetSmooth(false);
     QVERIFY(f.runs() > 5);
-    // Tiny bars draw too.
+    // A bar too small for its frame shows no fill, not one spilt over the frame.
     Fixture tiny(3, 3);
     tiny.bar->SetPosition(100);
-    QVERIFY(!tiny.bar->grab().isNull());
+    QVERIFY(shown::Fill(tiny.bar).isEmpty());
+    Fixture thin(12, 6);
+    thin.bar->SetPosition(100);
+    const QRect inner = thin.bar->rect().adjusted(2, 2, -2, -2);
+    QVERIFY(inner.contains(shown::Fill(thin.bar)));
+    QVERIFY(shown::Fill(thin.bar).width() >= inner.width() - 2);  // up to the last gap
   }
 
   void screenReaderReadsValueAndRange() {

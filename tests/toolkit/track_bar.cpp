@@ -1,6 +1,7 @@
 // The track bar: its position follows every change of range and raises OnChange, keys
 // move it by LineSize and PageSize, and odd settings draw without fault.
 
+#include "shown.h"
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/track_bar.h"
@@ -104,7 +105,7 @@ class TrackBarTest : public QObject {
     f.bar->SetTickStyle(TTickStyle(style));
     f.bar->SetFrequency(frequency);
     QCOMPARE(f.bar->TickPositions(), ticks);
-    QVERIFY(!f.bar->grab().isNull());
+    QCOMPARE(shown::Ticks(f.bar), shown::TickColumns(f.bar));
   }
 
   void thumbLengthIsWhatFits() {
@@ -141,7 +142,7 @@ class TrackBarTest : public QObject {
     f.bar->SetMax(std::numeric_limits<int>::max());
     f.bar->SetFrequency(1);
     QVERIFY(f.bar->TickPositions().size() <= f.bar->width());
-    QVERIFY(!f.bar->grab().isNull());
+    QCOMPARE(shown::Ticks(f.bar), shown::TickColumns(f.bar));
     f.bar->SetPosition(std::numeric_limits<int>::max());
     QVERIFY(f.bar->rect().contains(f.bar->ThumbRect()));
     f.bar->SetLineSize(std::numeric_limits<int>::max());
@@ -160,11 +161,12 @@ class TrackBarTest : public QObject {
     Fixture f;
     f.bar->SetMin(50);
     QCOMPARE(f.bar->Max(), 50);
-    QVERIFY(!f.bar->grab().isNull());
     QCOMPARE(f.bar->PixelOf(50), f.bar->PixelOf(0));
+    QCOMPARE(shown::Ticks(f.bar), QList<int>({f.bar->PixelOf(50)}));  // one tick, under the thumb
+    QVERIFY(shown::Thumb(f.bar));
     f.bar->resize(1, 1);
     f.bar->SetTickMarks(tmBoth);
-    QVERIFY(!f.bar->grab().isNull());
+    QCOMPARE(f.bar->grab().size(), QSize(1, 1));
     const QPoint centre = f.bar->rect().center();
     QTest::mouseClick(f.bar, Qt::LeftButton, {}, centre);
     QCOMPARE(f.bar->Position(), 50);
