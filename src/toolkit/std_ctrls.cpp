@@ -1,7 +1,6 @@
 #include "toolkit/std_ctrls.h"
 
 #include "toolkit/application.h"
-#include "toolkit/edit_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -108,13 +107,13 @@ TButton::TButton(QWidget* Parent) : QPushButton(Parent) {
   connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
-TEdit::TEdit(QWidget* Parent) : QLineEdit(Parent), m_window(new EditTextWindow(this)) {
-  setMaxLength(std::numeric_limits<int>::max());
-  connect(m_window, &EditTextWindow::Changed, this, [this] { Fire(OnChange, this); });
+TEdit::TEdit(QWidget* Parent) : LineEditor(Parent) {
+  connect(this, &LineEditor::textChanged, this, [this] { Fire(OnChange, this); });
 }
 
-String TEdit::Text() const { return m_window->Text(); }
-void TEdit::SetText(const String& Value) { m_window->SetText(Value); }
+void TEdit::SetText(const String& Value) {
+  if (Value != text()) setText(Value);
+}
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   SetStyle(csDropDown);

@@ -4,6 +4,7 @@
 // toolkit's rules say so (an edit's new text does).
 
 #include "toolkit/classes.h"
+#include "toolkit/line_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,23 +76,19 @@ class TButton : public QPushButton, public TControl {
   TNotifyEvent OnClick;
 };
 
-class EditTextWindow;
-
-// A text of any length stays quick to edit: past a limit only a window of it is laid out.
-class TEdit : public QLineEdit, public TControl {
+// A one-line edit for a text of any length.
+class TEdit : public LineEditor, public TControl {
   Q_OBJECT
  public:
   explicit TEdit(QWidget* Parent = nullptr);
-  String Text() const override;
+  String Text() const override { return text(); }
+  // A new text from code; the same text changes nothing.
   void SetText(const String& Value) override;
   TBorderStyle BorderStyle() const { return hasFrame() ? bsSingle : bsNone; }
   void SetBorderStyle(TBorderStyle Value) { setFrame(Value == bsSingle); }
 
   // Raised on every change of the text, by the user or by code; an equal text raises nothing.
   TNotifyEvent OnChange;
-
- private:
-  EditTextWindow* m_window;
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList };

@@ -1,0 +1,602 @@
+#include "toolkit/line_editor.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QStyleHints>
+
+#include <algorithm>
+
+namespace {
+
+// The platform's keyboard scheme shows in its key bindings: only the Windows scheme
+// redoes with Ctrl+Y. Under it, Left and Right leave a selection from the cursor;
+// under the others they collapse it to its near end.
+bool windowsKeyboardScheme() {
+  static const bool windows =
+      QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  return windows;
+}
+
+bool acceptableInput(const QKeyEvent* E) {
+  const QString text = E->text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.at(0);
+  if (c.category() == QChar::Other_Format) return true;
+  const auto mods = E->modifiers();
+  if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+  if (c.isPrint()) return true;
+  if (c.category() == QChar::Other_PrivateUse) return true;
+  return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+}
+
+}  // namespace
+
+QString LineEditor::selectedText() const {
+  return hasSelectedText() ? m_text.mid(m_selStart, m_selEnd - m_selStart) : QString();
+}
+
+void LineEditor::setText(const QString& Text) {
+  commitPreedit();
+  internalDeselect();
+  const bool changed = Text != m_text;
+  if (changed) {
+    if (!m_text.isEmpty()) textRemoved(0, m_text);
+    m_text = Text;
+    if (!m_text.isEmpty()) textInserted(0, m_text);
+  }
+  m_history.clear();
+  m_undoState = 0;
+  m_separator = false;
+  m_cursor = int(m_text.size());
+  m_textDirty = changed;
+  finishChange();
+}
+
+void LineEditor::setCursorPosition(int Pos) {
+  if (Pos <= m_text.size()) moveCursor(std::max(0, Pos), false);
+}
+
+void LineEditor::setSelection(int Start, int Length) {
+  commitPreedit();
+  if (Start < 0 || Start > m_text.size()) return;
+  if (Length > 0) {
+    m_selStart = Start;
+    m_selEnd = std::min(Start + Length, int(m_text.size()));
+    m_cursor = m_selEnd;
+  } else if (Length < 0) {
+    m_selStart = std::max(Start + Length, 0);
+    m_selEnd = Start;
+    m_cursor = m_selStart;
+  } else {
+    internalDeselect();
+    m_cursor = Start;
+  }
+  m_selDirty = true;
+  finishChange();
+}
+
+void LineEditor::selectAll() {
+  m_selStart = m_selEnd = m_cursor = 0;
+  moveCursor(int(m_text.size()), true);
+}
+
+void LineEditor::deselect() {
+  internalDeselect();
+  finishChange();
+}
+
+void LineEditor::internalDeselect() {
+  m_selDirty |= m_selEnd > m_selStart;
+  m_selStart = m_selEnd = 0;
+}
+
+void LineEditor::moveCursor(int Pos, bool Mark) {
+  commitPreedit();
+  if (Pos != m_cursor) separate();
+  if (Mark) {
+    int anchor = m_cursor;
+    if (m_selEnd > m_selStart && m_cursor == m_selStart)
+      anchor = m_selEnd;
+    else if (m_selEnd > m_selStart && m_cursor == m_selEnd)
+      anchor = m_selStart;
+    m_selStart = std::min(anchor, Pos);
+    m_selEnd = std::max(anchor, Pos);
+    m_selDirty = true;
+  } else {
+    internalDeselect();
+  }
+  m_cursor = Pos;
+  finishChange();
+}
+
+void LineEditor::addCommand(Kind K, int Pos, QStringView Chars, bool Descending, int SelStart, int SelEnd) {
+  m_history.erase(m_history.begin() + m_undoState, m_history.end());
+  if (m_separator && m_undoState && m_history.back().kind != Separator)
+    m_history.push_back({Separator, m_cursor, {}, m_selStart, m_selEnd});
+  else if (!m_separator && !m_history.empty() && K != Separator && K != SetSelection) {
+    // The next character command of a run joins it when it would act right after it.
+    Command& last = m_history.back();
+    const int n = int(last.chars.size());
+    if (last.kind == K && last.selStart == SelStart && last.selEnd == SelEnd && n > 0 && Chars.size() == 1) {
+      if (K == Insert && Pos == last.pos + n) {
+        last.chars += Chars;
+        m_undoState = int(m_history.size());
+        return;
+      }
+      if (K != Insert && Pos == last.pos - 1 && (last.descending || n == 1)) {
+        last.chars.prepend(Chars);
+        last.pos = Pos;
+        last.descending = true;
+        m_undoState = int(m_history.size());
+        return;
+      }
+      if (K != Insert && Pos == last.pos && !last.descending) {
+        last.chars += Chars;
+        m_undoState = int(m_history.size());
+        return;
+      }
+    }
+  }
+  m_separator = false;
+  m_history.push_back({K, Pos, Chars.toString(), SelStart, SelEnd, Descending});
+  m_undoState = int(m_history.size());
+}
+
+void LineEditor::textInserted(int Pos, const QString& Chars) {
+  m_layoutDirty = true;
+  QAccessibleTextInsertEvent e(this, Pos, Chars);
+  QAccessible::updateAccessibility(&e);
+}
+
+void LineEditor::textRemoved(int Pos, const QString& Chars) {
+  m_layoutDirty = true;
+  QAccessibleTextRemoveEvent e(this, Pos, Chars);
+  QAccessible::updateAccessibility(&e);
+}
+
+void LineEditor::internalInsert(const QString& Text) {
+  if (hasSelectedText()) addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
+  if (Text.isEmpty()) return;
+  m_text.insert(m_cursor, Text);
+  addCommand(Insert, m_cursor, Text, false);
+  textInserted(m_cursor, Text);
+  m_cursor += int(Text.size());
+  m_textDirty = true;
+}
+
+void LineEditor::internalDelete(bool WasBackspace) {
+  if (m_cursor >= m_text.size()) return;
+  if (hasSelectedText()) addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
+  const QString removed(m_text.at(m_cursor));
+  addCommand(WasBackspace ? Remove : Delete, m_cursor, removed, false);
+  m_text.remove(m_cursor, 1);
+  textRemoved(m_cursor, removed);
+  m_textDirty = true;
+}
+
+void LineEditor::removeSelectedText() {
+  if (m_selStart >= m_selEnd || m_selEnd > m_text.size()) return;
+  separate();
+  addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
+  const QStringView text(m_text);
+  if (m_selStart <= m_cursor && m_cursor < m_selEnd) {
+    // With the cursor inside, the removal is two runs, so that undo puts it back.
+    addCommand(DeleteSelection, m_selStart, text.mid(m_selStart, m_cursor - m_selStart + 1), true);
+    if (m_selEnd - 1 > m_cursor)
+      addCommand(DeleteSelection, m_selStart, text.mid(m_cursor + 1, m_selEnd - m_cursor - 1), true);
+  } else {
+    addCommand(RemoveSelection, m_selStart, text.mid(m_selStart, m_selEnd - m_selStart), true);
+  }
+  const QString removed = m_text.mid(m_selStart, m_selEnd - m_selStart);
+  m_text.remove(m_selStart, m_selEnd - m_selStart);
+  textRemoved(m_selStart, removed);
+  if (m_cursor > m_selStart) m_cursor -= std::min(m_cursor, m_selEnd) - m_selStart;
+  internalDeselect();
+  m_textDirty = true;
+}
+
+void LineEditor::insert(const QString& Text) {
+  removeSelectedText();
+  internalInsert(Text);
+  finishChange();
+}
+
+void LineEditor::backspace() {
+  if (hasSelectedText()) {
+    removeSelectedText();
+  } else if (m_cursor) {
+    --m_cursor;
+    if (m_cursor > 0 && m_text.at(m_cursor).isLowSurrogate() && m_text.at(m_cursor - 1).isHighSurrogate()) {
+      internalDelete(true);
+      --m_cursor;
+    }
+    internalDelete(true);
+  }
+  finishChange();
+}
+
+void LineEditor::del() {
+  if (hasSelectedText()) {
+    removeSelectedText();
+  } else {
+    for (int n = nextPosition(m_cursor, QTextLayout::SkipCharacters) - m_cursor; n > 0; --n) internalDelete(false);
+  }
+  finishChange();
+}
+
+void LineEditor::deleteSelected() {
+  if (!hasSelectedText()) return;
+  removeSelectedText();
+  separate();
+  finishChange();
+}
+
+// Undo and redo walk the history as the line edit does: a step ends where the kind of
+// command changes, except that removing a selection and what was typed over it, or a
+// selection restored, go with their neighbours.
+void LineEditor::internalUndo() {
+  if (!isUndoAvailable()) return;
+  internalDeselect();
+  while (m_undoState) {
+    const Command& cmd = m_history[--m_undoState];
+    const int n = int(cmd.chars.size());
+    // The run's first character command is the last one undone.
+    const int first = cmd.descending ? cmd.pos + n - 1 : cmd.pos;
+    switch (cmd.kind) {
+      case Insert:
+        textRemoved(cmd.pos, cmd.chars);
+        m_text.remove(cmd.pos, n);
+        m_cursor = cmd.pos;
+        break;
+      case SetSelection:
+        m_selStart = cmd.selStart;
+        m_selEnd = cmd.selEnd;
+        m_cursor = cmd.pos;
+        break;
+      case Remove:
+      case RemoveSelection:
+        m_text.insert(cmd.pos, cmd.chars);
+        textInserted(cmd.pos, cmd.chars);
+        m_cursor = first + 1;
+        break;
+      case Delete:
+      case DeleteSelection:
+        m_text.insert(cmd.pos, cmd.chars);
+        textInserted(cmd.pos, cmd.chars);
+        m_cursor = first;
+        break;
+      case Separator:
+        continue;
+    }
+    if (m_undoState) {
+      const Kind next = m_history[m_undoState - 1].kind;
+      if (next != cmd.kind && next < RemoveSelection && (cmd.kind < RemoveSelection || next == Separator)) break;
+    }
+  }
+  m_selDirty = true;
+  m_textDirty = true;
+}
+
+void LineEditor::internalRedo() {
+  if (!isRedoAvailable()) return;
+  internalDeselect();
+  while (m_undoState < int(m_history.size())) {
+    const Command& cmd = m_history[m_undoState++];
+    const int n = int(cmd.chars.size());
+    // The run's last character command is the last one redone.
+    const int last = cmd.descending ? cmd.pos : cmd.pos + n - 1;
+    switch (cmd.kind) {
+      case Insert:
+        m_text.insert(cmd.pos, cmd.chars);
+        textInserted(cmd.pos, cmd.chars);
+        m_cursor = last + 1;
+        break;
+      case SetSelection:
+      case Separator:
+        m_selStart = cmd.selStart;
+        m_selEnd = cmd.selEnd;
+        m_cursor = cmd.pos;
+        break;
+      case Remove:
+      case Delete:
+      case RemoveSelection:
+      case DeleteSelection:
+        textRemoved(cmd.pos, cmd.chars);
+        m_text.remove(cmd.pos, n);
+        m_selStart = cmd.selStart;
+        m_selEnd = cmd.selEnd;
+        m_cursor = last;
+        break;
+    }
+    if (m_undoState < int(m_history.size())) {
+      const Kind next = m_history[m_undoState].kind;
+      if (next != cmd.kind && cmd.kind < RemoveSelection && next != Separator &&
+          (next < RemoveSelection || cmd.kind == Separator))
+        break;
+    }
+  }
+  m_selDirty = true;
+  m_textDirty = true;
+}
+
+void LineEditor::undo() {
+  internalUndo();
+  finishChange();
+}
+
+void LineEditor::redo() {
+  internalRedo();
+  finishChange();
+}
+
+void LineEditor::finishChange() {
+  if (m_textDirty) {
+    m_textDirty = false;
+    m_layoutDirty = true;
+    update();
+    updateMicroFocus();
+    emit textChanged();
+  }
+  if (m_selDirty) {
+    m_selDirty = false;
+    update();
+    updateMicroFocus();
+    QAccessibleTextSelectionEvent e(this, selectionStart(), selectionEnd());
+    e.setCursorPosition(m_cursor);
+    QAccessible::updateAccessibility(&e);
+    emit selectionChanged();
+  }
+  notifyCursor();
+}
+
+void LineEditor::notifyCursor() {
+  if (m_cursor == m_lastCursor) return;
+  m_lastCursor = m_cursor;
+  update();
+  updateMicroFocus();
+  if (!hasSelectedText()) {
+    QAccessibleTextCursorEvent e(this, m_cursor);
+    QAccessible::updateAccessibility(&e);
+  }
+  emit cursorMoved();
+}
+
+void LineEditor::selectWordAtPos(int Pos) {
+  const int next = std::min(Pos + 1, int(m_text.size()));
+  const int c = previousPosition(next, QTextLayout::SkipWords);
+  moveCursor(c, false);
+  int end = nextPosition(c, QTextLayout::SkipWords);
+  while (end > Pos && m_text[end - 1].isSpace()) --end;
+  moveCursor(end, true);
+}
+
+void LineEditor::copyTo(int Mode) const {
+  const QString t = selectedText();
+  if (!t.isEmpty()) QGuiApplication::clipboard()->setText(t, QClipboard::Mode(Mode));
+}
+
+void LineEditor::copy() const { copyTo(QClipboard::Clipboard); }
+
+void LineEditor::pasteFrom(int Mode) {
+  const QString clip = QGuiApplication::clipboard()->text(QClipboard::Mode(Mode));
+  if (clip.isEmpty() && !hasSelectedText()) return;
+  separate();
+  insert(clip);
+  separate();
+}
+
+void LineEditor::paste() { pasteFrom(QClipboard::Clipboard); }
+
+void LineEditor::cut() {
+  if (m_readOnly || !hasSelectedText()) return;
+  copy();
+  del();
+}
+
+void LineEditor::processShortcutOverride(QKeyEvent* E) {
+  using K = QKeySequence;
+  for (K::StandardKey k : {K::Copy, K::MoveToNextWord, K::MoveToPreviousWord, K::MoveToStartOfLine, K::MoveToEndOfLine,
+                           K::MoveToStartOfDocument, K::MoveToEndOfDocument, K::SelectNextWord, K::SelectPreviousWord,
+                           K::SelectStartOfLine, K::SelectEndOfLine, K::SelectStartOfBlock, K::SelectEndOfBlock,
+                           K::SelectStartOfDocument, K::SelectAll, K::SelectEndOfDocument})
+    if (E->matches(k)) return E->accept();
+  for (K::StandardKey k : {K::Paste, K::Cut, K::Redo, K::Undo, K::DeleteCompleteLine})
+    if (E->matches(k)) {
+      if (!m_readOnly) E->accept();
+      return;
+    }
+  const auto mods = E->modifiers();
+  if (mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::KeypadModifier) {
+    if (E->key() < Qt::Key_Escape) {
+      if (!m_readOnly) E->accept();
+      return;
+    }
+    switch (E->key()) {
+      case Qt::Key_Delete:
+      case Qt::Key_Backspace:
+        if (!m_readOnly) E->accept();
+        break;
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        E->accept();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void LineEditor::keyPressEvent(QKeyEvent* E) {
+  using K = QKeySequence;
+  if (E->key() == Qt::Key_Enter || E->key() == Qt::Key_Return) {
+    QGuiApplication::inputMethod()->commit();
+    E->ignore();
+    return;
+  }
+  const bool rtl = textDirection() == Qt::RightToLeft;
+  const bool editable = !m_readOnly;
+  bool unknown = false;
+  if (E->matches(K::Undo)) {
+    if (editable) undo();
+  } else if (E->matches(K::Redo) || (E->modifiers() == Qt::ControlModifier && E->key() == Qt::Key_Y)) {
+    // Ctrl+Y redoes under every keyboard scheme, as desktop users expect.
+    if (editable) redo();
+  } else if (E->matches(K::SelectAll)) {
+    selectAll();
+  } else if (E->matches(K::Copy)) {
+    copy();
+  } else if (E->matches(K::Paste)) {
+    if (editable) {
+      const bool selection = !windowsKeyboardScheme() && E->modifiers() == (Qt::CTRL | Qt::SHIFT) &&
+                             E->key() == Qt::Key_Insert;
+      pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    }
+  } else if (E->matches(K::Cut)) {
+    cut();
+  } else if (E->matches(K::DeleteEndOfLine)) {
+    if (editable) {
+      setSelection(m_cursor, int(m_text.size()));
+      copy();
+      del();
+    }
+  } else if (E->matches(K::MoveToStartOfLine) || E->matches(K::MoveToStartOfBlock)) {
+    moveCursor(0, false);
+  } else if (E->matches(K::MoveToEndOfLine) || E->matches(K::MoveToEndOfBlock)) {
+    moveCursor(int(m_text.size()), false);
+  } else if (E->matches(K::SelectStartOfLine) || E->matches(K::SelectStartOfBlock)) {
+    moveCursor(0, true);
+  } else if (E->matches(K::SelectEndOfLine) || E->matches(K::SelectEndOfBlock)) {
+    moveCursor(int(m_text.size()), true);
+  } else if (E->matches(K::MoveToNextChar) || E->matches(K::MoveToPreviousChar)) {
+    const bool forward = E->matches(K::MoveToNextChar) != rtl;
+    if (hasSelectedText() && !windowsKeyboardScheme())
+      moveCursor(E->matches(K::MoveToNextChar) ? m_selEnd : m_selStart, false);
+    else
+      moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipCharacters)
+                         : previousPosition(m_cursor, QTextLayout::SkipCharacters),
+                 false);
+  } else if (E->matches(K::SelectNextChar) || E->matches(K::SelectPreviousChar)) {
+    const bool forward = E->matches(K::SelectNextChar) != rtl;
+    moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipCharacters)
+                       : previousPosition(m_cursor, QTextLayout::SkipCharacters),
+               true);
+  } else if (E->matches(K::MoveToNextWord) || E->matches(K::SelectNextWord) || E->matches(K::MoveToPreviousWord) ||
+             E->matches(K::SelectPreviousWord)) {
+    const bool next = E->matches(K::MoveToNextWord) || E->matches(K::SelectNextWord);
+    const bool mark = E->matches(K::SelectNextWord) || E->matches(K::SelectPreviousWord);
+    moveCursor(next != rtl ? nextPosition(m_cursor, QTextLayout::SkipWords)
+                           : previousPosition(m_cursor, QTextLayout::SkipWords),
+               mark);
+  } else if (E->matches(K::Delete)) {
+    if (editable) del();
+  } else if (E->matches(K::DeleteEndOfWord) || E->matches(K::DeleteStartOfWord)) {
+    // A selection first goes a word on, as in the line edit; forward, the character
+    // after the cursor goes even when that leaves nothing selected.
+    if (editable) {
+      const bool forward = E->matches(K::DeleteEndOfWord);
+      moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipWords)
+                         : previousPosition(m_cursor, QTextLayout::SkipWords),
+                 true);
+      if (forward || hasSelectedText()) del();
+    }
+  } else if (E->matches(K::DeleteCompleteLine)) {
+    if (editable) {
+      setSelection(0, int(m_text.size()));
+      copy();
+      del();
+    }
+  } else if (E->modifiers() & Qt::ControlModifier) {
+    if (E->key() == Qt::Key_Backspace) {
+      if (editable) {
+        moveCursor(previousPosition(m_cursor, QTextLayout::SkipWords), true);
+        del();
+      }
+    } else {
+      unknown = true;
+    }
+  } else if (E->key() == Qt::Key_Backspace) {
+    if (editable) backspace();
+  } else {
+    unknown = true;
+  }
+
+  if (unknown && editable && acceptableInput(E)) {
+    insert(E->text());
+    E->accept();
+    resetBlink();
+    return;
+  }
+  if (unknown) {
+    E->ignore();
+    return;
+  }
+  if (QGuiApplication::clipboard()->supportsSelection()) copyTo(QClipboard::Selection);
+  E->accept();
+  resetBlink();
+}
+
+void LineEditor::commitPreedit() {
+  if (m_preedit.isEmpty()) return;
+  QGuiApplication::inputMethod()->commit();
+  if (m_preedit.isEmpty()) return;
+  m_preedit.clear();
+  m_preeditCursor = 0;
+  m_preeditFormats.clear();
+  m_layoutDirty = true;
+  update();
+}
+
+void LineEditor::inputMethodEvent(QInputMethodEvent* E) {
+  if (m_readOnly) {
+    E->ignore();
+    return;
+  }
+  const bool input = !E->commitString().isEmpty() || E->preeditString() != m_preedit || E->replacementLength() > 0;
+  if (input) removeSelectedText();
+  int c = m_cursor;
+  if (E->replacementStart() <= 0)
+    c += int(E->commitString().size()) - std::min(-E->replacementStart(), E->replacementLength());
+  m_cursor = std::max(0, m_cursor + E->replacementStart());
+  if (E->replacementLength()) {
+    m_selStart = m_cursor;
+    m_selEnd = std::min(int(m_text.size()), m_selStart + E->replacementLength());
+    removeSelectedText();
+  }
+  if (!E->commitString().isEmpty())
+    internalInsert(E->commitString());
+  else
+    m_cursor = std::clamp(c, 0, int(m_text.size()));
+  for (const QInputMethodEvent::Attribute& a : E->attributes()) {
+    if (a.type != QInputMethodEvent::Selection) continue;
+    m_cursor = std::clamp(a.start + a.length, 0, int(m_text.size()));
+    if (a.length) {
+      m_selStart = std::clamp(a.start, 0, int(m_text.size()));
+      m_selEnd = m_cursor;
+      if (m_selEnd < m_selStart) std::swap(m_selStart, m_selEnd);
+    } else {
+      m_selStart = m_selEnd = 0;
+    }
+    m_selDirty = true;
+  }
+  m_preedit = E->preeditString();
+  m_preeditCursor = int(m_preedit.size());
+  m_hideCursor = false;
+  m_preeditFormats.clear();
+  for (const QInputMethodEvent::Attribute& a : E->attributes()) {
+    if (a.type == QInputMethodEvent::Cursor) {
+      m_preeditCursor = a.start;
+      m_hideCursor = !a.length;
+    } else if (a.type == QInputMethodEvent::TextFormat) {
+      const QTextCharFormat f = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+      if (f.isValid()) m_preeditFormats.append({a.start, a.length, f});
+    }
+  }
+  m_layoutDirty = true;
+  update();
+  finishChange();
+}

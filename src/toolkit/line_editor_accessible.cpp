@@ -1,0 +1,101 @@
+// A screen reader reads and edits the line editor's whole text, however long.
+
+#include "toolkit/line_editor.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+class LineEditorAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+ public:
+  explicit LineEditorAccessible(LineEditor* Editor) : QAccessibleWidget(Editor, QAccessible::EditableText) {}
+
+  LineEditor* editor() const { return static_cast<LineEditor*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (Type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+
+  QString text(QAccessible::Text T) const override {
+    if (T == QAccessible::Value) return editor()->text();
+    return QAccessibleWidget::text(T);
+  }
+  void setText(QAccessible::Text T, const QString& Text) override {
+    if (T == QAccessible::Value && !editor()->isReadOnly())
+      editor()->setText(Text);
+    else
+      QAccessibleWidget::setText(T, Text);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !editor()->isReadOnly();
+    s.readOnly = editor()->isReadOnly();
+    s.selectableText = true;
+    s.focusable = true;
+    return s;
+  }
+
+  // The text interface.
+  void selection(int Index, int* Start, int* End) const override {
+    *Start = *End = 0;
+    if (Index == 0 && editor()->hasSelectedText()) {
+      *Start = editor()->selectionStart();
+      *End = editor()->selectionEnd();
+    }
+  }
+  int selectionCount() const override { return editor()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int Start, int End) override { setSelection(0, Start, End); }
+  void removeSelection(int Index) override {
+    if (Index == 0) editor()->deselect();
+  }
+  void setSelection(int Index, int Start, int End) override {
+    if (Index != 0) return;
+    const int size = characterCount();
+    Start = std::clamp(Start, 0, size);
+    End = std::clamp(End, 0, size);
+    editor()->setSelection(Start, End - Start);
+  }
+  int cursorPosition() const override { return editor()->cursorPosition(); }
+  void setCursorPosition(int Position) override { editor()->setCursorPosition(Position); }
+  QString text(int Start, int End) const override {
+    const int size = characterCount();
+    Start = std::clamp(Start, 0, size);
+    End = std::clamp(End, Start, size);
+    return editor()->text().mid(Start, End - Start);
+  }
+  int characterCount() const override { return int(editor()->text().size()); }
+  QRect characterRect(int Offset) const override {
+    const QRect r = editor()->cursorRectAt(Offset);
+    const int next = editor()->cursorRectAt(Offset + 1).x();
+    const QRect local(r.x() + 5, r.y(), std::max(1, next - r.x()), r.height() - 1);
+    return QRect(editor()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& Point) const override {
+    const QPoint local = editor()->mapFromGlobal(Point);
+    return editor()->xToPos(local.x(), QTextLine::CursorOnCharacter);
+  }
+  void scrollToSubstring(int Start, int) override { editor()->setCursorPosition(Start); }
+  QString attributes(int Offset, int* Start, int* End) const override {
+    *Start = *End = Offset;
+    return QString();
+  }
+
+  // The editable text interface.
+  void deleteText(int Start, int End) override { replaceText(Start, End, QString()); }
+  void insertText(int Offset, const QString& Text) override { replaceText(Offset, Offset, Text); }
+  void replaceText(int Start, int End, const QString& Text) override {
+    if (editor()->isReadOnly()) return;
+    setSelection(0, Start, End);
+    editor()->insert(Text);
+  }
+};
+
+QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("LineEditor"))
+    if (auto* editor = qobject_cast<LineEditor*>(Object)) return new LineEditorAccessible(editor);
+  return nullptr;
+}
