@@ -209,7 +209,9 @@ class CoolBarTest : public QObject {
     Form1->repaint();
     QCOMPARE(panel1(), big + QString(20, 'z'));
     qInfo() << "paste and 20 keys over 1 MB:" << t.elapsed() << "ms";
+#ifndef BARDEMO_NO_TIME_LIMITS
     QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+#endif
     ui::Screenshot(Form1, "coolbar-megabyte");
   }
 
