@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -39,35 +41,47 @@ int colourPixels(TToolButton* b) {
   return n;
 }
 
+// Whether the button's picture holds Picture, pixel for pixel where Picture is opaque.
+bool showsPicture(TToolButton* b, const QImage& picture) {
+  const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int oy = 0; oy + pic.height() <= shown.height(); ++oy)
+    for (int ox = 0; ox + pic.width() <= shown.width(); ++ox) {
+      bool same = true;
+      for (int y = 0; same && y < pic.height(); ++y)
+        for (int x = 0; same && x < pic.width(); ++x)
+          same = qAlpha(pic.pixel(x, y)) < 255 || (shown.pixel(ox + x, oy + y) | 0xff000000) == (pic.pixel(x, y) | 0xff000000);
+      if (same) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 class DemoToolBarTest : public ui::MenuFormTest {
   Q_OBJECT
 
  private slots:
-  void buttonsAsStored() {
-    struct Row {
-      TToolButtonStyle style;
-      int image;
-      bool grouped;
-      const char* menu;
-    };
-    const Row rows[] = {{tbsDropDown, 0, false, "PopupMenu1"}, {tbsDropDown, 1, false, "PopupMenu7"},
-                        {tbsButton, 3, false, ""},             {tbsSeparator, 5, false, ""},
-                        {tbsCheck, 5, true, ""},               {tbsCheck, 6, true, ""},
-                        {tbsDivider, 9, false, ""},            {tbsCheck, 9, false, ""},
-                        {tbsCheck, 10, false, ""}};
-    QCOMPARE(Form1->ToolBar2->ButtonCount(), 9);
+  // The row as it looks from left to right: which grey picture each button shows (none
+  // on the two gaps), the drop-down arrows, nothing held down, no gaps between buttons.
+  void buttonsShowTheirPicturesInARow() {
+    QList<TToolButton*> shown;
+    for (TToolButton* b : Form1->ToolBar2->findChildren<TToolButton*>())
+      if (b->isVisible()) shown << b;
+    std::sort(shown.begin(), shown.end(), [](TToolButton* a, TToolButton* b) { return a->x() < b->x(); });
+    QCOMPARE(shown.size(), 9);
+    const int pictures[] = {0, 1, 3, -1, 5, 6, -1, 9, 10};  // -1: a gap, no picture
+    const bool arrows[] = {true, true, false, false, false, false, false, false, false};
     for (int i = 0; i < 9; ++i) {
-      TToolButton* b = demo(i);
-      QCOMPARE(b->objectName(), QString("ToolButton%1").arg(i + 1));
-      QCOMPARE(b->Caption(), b->objectName());
-      QCOMPARE(b->Style(), rows[i].style);
-      QCOMPARE(b->ImageIndex(), rows[i].image);
-      QCOMPARE(b->Grouped(), rows[i].grouped);
-      QCOMPARE(b->DropdownMenu() ? b->DropdownMenu()->objectName() : QString(), QString(rows[i].menu));
-      QVERIFY(!b->Down() && !b->Marked() && !b->AllowAllUp());
-      if (i > 0) QCOMPARE(b->x(), demo(i - 1)->geometry().right() + 1);
+      TToolButton* b = shown[i];
+      QCOMPARE(b, demo(i));
+      if (pictures[i] >= 0)
+        QVERIFY2(showsPicture(b, Form1->ImageList1->Picture(pictures[i])), qPrintable(b->objectName()));
+      else
+        QVERIFY(!showsPicture(b, Form1->ImageList1->Picture(5)) && !showsPicture(b, Form1->ImageList1->Picture(9)));
+      QCOMPARE(!b->ArrowRect().isEmpty(), arrows[i]);
+      QVERIFY(!b->Down());
+      if (i > 0) QCOMPARE(b->x(), shown[i - 1]->geometry().right() + 1);
     }
     QCOMPARE(demo(2)->size(), QSize(23, 22));
     QCOMPARE(demo(3)->width(), 8);

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -41,24 +42,24 @@ class MenuToolBarTest : public ui::MenuFormTest {
   Q_OBJECT
 
  private slots:
-  void buttonsAsStored() {
+  // The row as it reads from left to right: each caption with its access key, each
+  // button as wide as its caption needs, one right after the other.
+  void buttonsReadAsAMenuBar() {
     TToolBar* bar = Form1->ToolBar1;
-    QCOMPARE(bar->ButtonCount(), 6);
-    const char* captions[] = {"&Файл", "&Правка", "&Вид", "Пере&ход", "&Избранное", "&Справка"};
+    QList<TToolButton*> shown;
+    for (TToolButton* b : bar->findChildren<TToolButton*>())
+      if (b->isVisible()) shown << b;
+    std::sort(shown.begin(), shown.end(), [](TToolButton* a, TToolButton* b) { return a->x() < b->x(); });
+    QCOMPARE(shown.size(), 6);
+    const char* captions[] = {"Файл", "Правка", "Вид", "Переход", "Избранное", "Справка"};
     const int keys[] = {0x0424, 0x041f, 0x0412, 0x0425, 0x0418, 0x0421};
-    TPopupMenu* menus[] = {Form1->PopupMenu1, Form1->PopupMenu2, Form1->PopupMenu3,
-                           Form1->PopupMenu4, Form1->PopupMenu5, Form1->PopupMenu6};
     for (int i = 0; i < 6; ++i) {
-      TToolButton* b = menuButton(i);
-      QCOMPARE(b->objectName(), QString("ToolButton%1").arg(101 + i));
-      QCOMPARE(b->Caption(), QString::fromUtf8(captions[i]));
+      TToolButton* b = shown[i];
+      QCOMPARE(StripAccelerator(b->Caption()), QString::fromUtf8(captions[i]));
       QCOMPARE(b->shortcut(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(keys[i]))));
-      QCOMPARE(b->DropdownMenu(), menus[i]);
-      QCOMPARE(b->Style(), tbsButton);
-      // As wide as the caption needs, one after the other, all in one row.
       QVERIFY(b->width() > b->fontMetrics().horizontalAdvance(StripAccelerator(b->Caption())));
-      if (i > 0) QCOMPARE(b->x(), menuButton(i - 1)->geometry().right() + 1);
-      QCOMPARE(b->y(), menuButton(0)->y());
+      if (i > 0) QCOMPARE(b->x(), shown[i - 1]->geometry().right() + 1);
+      QCOMPARE(b->y(), shown[0]->y());
     }
     QCOMPARE(bar->height(), 23);
     QCOMPARE(menuButton(0)->height(), 19);
@@ -87,32 +88,62 @@ class MenuToolBarTest : public ui::MenuFormTest {
     QToolTip::hideText();
   }
 
-  void menusHoldTheirItems_data() {
-    QTest::addColumn<QString>("menu");
+  // Each menu as it drops below the button that opens it: its rows from the top down,
+  // "-" for a dividing line, each row right below the one before.
+  void menusShowTheirItems_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("arrow");  // opened by the button's drop-down arrow
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("separators");
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("PopupMenu1") << "PopupMenu1" << 15 << QList<int>{4, 7, 10, 12} << "Закрыть";
-    QTest::newRow("PopupMenu2") << "PopupMenu2" << 9 << QList<int>{3, 5, 7} << "Найти на этой странице";
-    QTest::newRow("PopupMenu3") << "PopupMenu3" << 13 << QList<int>{3, 5, 8, 11} << "Свойства обозревателя...";
-    QTest::newRow("PopupMenu4") << "PopupMenu4" << 12 << QList<int>{3, 7} << "Адресная книга";
-    QTest::newRow("PopupMenu5") << "PopupMenu5" << 6 << QList<int>{2, 5} << "-";
-    QTest::newRow("PopupMenu6") << "PopupMenu6" << 5 << QList<int>{} << "Microsoft на Web";
-    QTest::newRow("PopupMenu7") << "PopupMenu7" << 1 << QList<int>{} << "about:blank";
+    QTest::newRow("Файл") << "ToolButton101" << false << 15 << QList<int>{4, 7, 10, 12} << "Создать" << "Закрыть";
+    QTest::newRow("Правка") << "ToolButton102" << false << 9 << QList<int>{3, 5, 7} << "Вырезать"
+                            << "Найти на этой странице";
+    QTest::newRow("Вид") << "ToolButton103" << false << 13 << QList<int>{3, 5, 8, 11} << "Панели инструментов"
+                         << "Свойства обозревателя...";
+    QTest::newRow("Переход") << "ToolButton104" << false << 12 << QList<int>{3, 7} << "Назад" << "Адресная книга";
+    // The stored list ends with a dividing line; a menu draws none below its last row.
+    QTest::newRow("Избранное") << "ToolButton105" << false << 5 << QList<int>{2} << "Добавить в Избранное..."
+                               << "Обновить подписку";
+    QTest::newRow("Справка") << "ToolButton106" << false << 5 << QList<int>{} << "Содержание и указатель"
+                             << "Microsoft на Web";
+    QTest::newRow("about:blank arrow") << "ToolButton2" << true << 1 << QList<int>{} << "about:blank" << "about:blank";
   }
-  void menusHoldTheirItems() {
-    QFETCH(QString, menu);
+  void menusShowTheirItems() {
+    QFETCH(QString, opener);
+    QFETCH(bool, arrow);
     QFETCH(int, count);
     QFETCH(QList<int>, separators);
+    QFETCH(QString, first);
     QFETCH(QString, last);
-    auto* m = Form1->findChild<TPopupMenu*>(menu);
-    QVERIFY(m);
-    QCOMPARE(m->Count(), count);
-    for (int i = 0; i < count; ++i) {
-      QCOMPARE(m->Items(i)->isSeparator(), separators.contains(i));
-      if (m->Items(i)->isSeparator()) QCOMPARE(m->Items(i)->Hint(), QString());
+    auto* button = Form1->findChild<TToolButton*>(opener);
+    QVERIFY(button);
+    QStringList rows;
+    QList<QRect> places;
+    QRect menuPlace;
+    ui::WhenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      menuPlace = m->geometry();
+      for (QAction* a : m->actions()) {
+        if (!a->isVisible() || m->actionGeometry(a).isEmpty()) continue;
+        rows << (a->isSeparator() ? QString("-") : StripAccelerator(a->text()));
+        places << m->actionGeometry(a);
+      }
+      QTest::keyClick(m, Qt::Key_Escape);
+    });
+    const QPoint at = arrow ? button->ArrowRect().center() : button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, at);
+    QCOMPARE(rows.size(), count);
+    for (int i = 0; i < rows.size(); ++i) {
+      QCOMPARE(rows[i] == "-", separators.contains(i));
+      if (i > 0) QCOMPARE(places[i].top(), places[i - 1].bottom() + 1);
     }
-    QCOMPARE(m->Items(count - 1)->Caption(), last);
+    QCOMPARE(rows.first(), first);
+    QCOMPARE(rows.last(), last);
+    // Dropped below its button, starting at the button's left edge.
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    QCOMPARE(menuPlace.topLeft(), below);
   }
 
   void highlightedItemFeedsPanel0() {
