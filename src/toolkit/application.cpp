@@ -106,6 +106,13 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
+  // A Wayland client cannot place its windows, and it learns where the pointer is only
+  // over its own windows, so forms could not open centred and hints, tooltips and menus
+  // would lose their places. Where the session also offers X11 (XWayland), the program
+  // runs there, unless the user chose a platform (QT_QPA_PLATFORM, or -platform, which
+  // Qt puts first); with no X server it still starts on Wayland.
+  if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
   SubstituteFonts();
   ApplySystemFonts();
@@ -118,8 +125,13 @@ void TApplication::Initialize(int& argc, char** argv) {
 
 void TApplication::SetTitle(const String& Value) {
   m_title = Value;
+  // Qt appends a display name to every window's caption; the title is a caption itself.
   QApplication::setApplicationDisplayName(QString());
+}
+
+void TApplication::SetDesktopName(const String& Value) {
   QApplication::setApplicationName(Value);
+  QApplication::setDesktopFileName(Value);
 }
 
 void TApplication::FormCreated(TForm* Form) {

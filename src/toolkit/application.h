@@ -26,8 +26,12 @@ class TApplication {
   ~TApplication();
 
   void Initialize(int& argc, char** argv);
+  // The title the user sees: the main window's caption and that of the error boxes.
   const String& Title() const { return m_title; }
   void SetTitle(const String& Value);
+  // The identifier the desktop knows the program by: the name of its desktop entry, the
+  // window class (WM_CLASS) and the Wayland app id. Set it before a form is first shown.
+  void SetDesktopName(const String& Value);
 
   // Creates a form from its stored description; the first one becomes the main form.
   template <class T>

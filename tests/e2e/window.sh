@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb with a window manager, checks the window's caption
-# and size, saves a screenshot, closes the window as a user would (Alt+F4) and checks
+# Starts the real program under Xvfb with a window manager, checks the window's caption,
+# class and size, saves a screenshot, closes the window as a user would (Alt+F4) and checks
 # that the program ends with exit code 0.
 set -euo pipefail
 binary=$1
@@ -35,6 +35,9 @@ done
 
 name=$(xdotool getwindowname "$win")
 [ "$name" = "$title" ] || { echo "caption is '$name'"; exit 1; }
+# The window class names the desktop entry (bardemo.desktop), so a dock can match them.
+class=$(xprop -id "$win" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "bardemo", "bardemo"' ] || { echo "$class"; exit 1; }
 geometry=""
 for _ in $(seq 1 50); do
   geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
@@ -61,4 +64,4 @@ done
 if kill -0 $app 2>/dev/null; then echo "the program did not end after Alt+F4"; kill $app; exit 1; fi
 wait $app || status=$?
 [ "$status" -eq 0 ] || { echo "exit code $status"; exit 1; }
-echo "ok: caption, size, centred, screenshot, closed with exit code 0"
+echo "ok: caption, class, size, centred, screenshot, closed with exit code 0"
