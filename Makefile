@@ -39,7 +39,7 @@ run:
 	$(call configure,$(BUILD),,-DBUILD_TESTING=OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target bardemo
 	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ] || { \
-	  echo "make run: no display (DISPLAY is not set). On a machine without one: xvfb-run -a make run"; exit 1; }
+	  echo "make run: no display (DISPLAY is not set). On a machine without one, see README.md: xvfb-run -a make run"; exit 1; }
 	$(BUILD)/bardemo
 
 test: build
