@@ -20,6 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Weston's XWayland binds its socket in the X servers' directory but does not make it.
+[ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
 weston --backend=headless-backend.so --socket="$socket" --xwayland --width=1024 --height=768 \
   --idle-time=0 --log="$log" &
 pids+=($!)
