@@ -95,6 +95,41 @@ void AlignManager::Realign(QWidget* Container) {
 }
 
 namespace {
+
+// The least size at which a control stays whole: a container's aligned children at
+// the heights (widths, at the sides) they have now, its client control at its least;
+// any other control at its minimum size hint.
+QSize leastSize(QWidget* W) {
+  if (!filter()->containers.contains(W)) return W->minimumSizeHint().expandedTo(QSize(0, 0));
+  const QSize frame = W->size() - clientRect(W).size();
+  int width = 0, height = 0, sides = 0;
+  QSize client;
+  for (QObject* child : W->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
+    if (!c) continue;
+    const QSize least = leastSize(w);
+    switch (c->Align()) {
+      case alTop:
+      case alBottom:
+        width = std::max(width, least.width());
+        height += w->height();
+        break;
+      case alLeft:
+      case alRight:
+        sides += w->width();
+        client.setHeight(std::max(client.height(), least.height()));
+        break;
+      case alClient:
+        client = client.expandedTo(least);
+        break;
+      case alNone:
+        break;
+    }
+  }
+  return QSize(std::max(width, sides + client.width()), height + client.height()) + frame;
+}
+
 void AlignOnce(QWidget* Container) {
 
   std::vector<std::pair<TControl*, QWidget*>> tops, bottoms, lefts, rights, clients;
@@ -140,5 +175,12 @@ void AlignOnce(QWidget* Container) {
   }
   for (auto& [c, w] : clients)
     w->setGeometry(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
+
+  // A window keeps the room its bars need: shrunk further, they would overlap. The
+  // heights of bars that wrap depend on the width, so this follows every layout.
+  if (Container->isWindow()) {
+    const QSize least = leastSize(Container);
+    if (Container->minimumSize() != least) Container->setMinimumSize(least);
+  }
 }
 }  // namespace

@@ -134,7 +134,11 @@ void TCoolBand::SetText(const String& Value) {
   }
 }
 
-void TCoolBand::SetFixedSize(bool Value) { m_fixedSize = Value; }
+void TCoolBand::SetFixedSize(bool Value) {
+  if (m_fixedSize == Value) return;
+  m_fixedSize = Value;
+  update(GripRect());
+}
 
 void TCoolBand::SetHorizontalOnly(bool Value) {
   if (m_horizontalOnly == Value) return;
@@ -206,7 +210,13 @@ int TCoolBand::MinLength() const {
   return HeaderLength() + control + kEndGap;
 }
 
-int TCoolBand::CrossSize() const {
+int TCoolBand::ControlCross(int ControlLength) const {
+  if (m_controlWidget && m_controlWidget->hasHeightForWidth())
+    return m_controlWidget->heightForWidth(std::max(0, ControlLength));
+  return m_controlHeight;
+}
+
+int TCoolBand::CrossSize(int Length) const {
   int size = m_minHeight;
   if (m_bar->Vertical()) {
     if (m_controlWidget) {
@@ -215,7 +225,7 @@ int TCoolBand::CrossSize() const {
     }
     if (hasImage(this)) size = std::max(size, m_bar->Images()->Width());
   } else {
-    size = std::max(size, m_controlHeight);
+    size = std::max(size, ControlCross(Length - HeaderLength() - kEndGap));
     if (hasImage(this)) size = std::max(size, m_bar->Images()->Height());
     if (hasText(this)) size = std::max(size, fontMetrics().height());
   }
@@ -251,8 +261,10 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, Place
               std::min(room, verticalControlLength(m_controlWidget, m_controlHeight)));
   } else {
     const int room = std::max(0, Geometry.height() - 2 * kMargin);
-    const int h = std::min(room, std::max(m_minHeight, m_controlHeight));
-    r = QRect(header, kMargin + (room - h) / 2, std::max(0, Geometry.width() - header - kEndGap), h);
+    const int length = std::max(0, Geometry.width() - header - kEndGap);
+    m_controlNeed = ControlCross(length);
+    const int h = std::min(room, std::max(m_minHeight, m_controlNeed));
+    r = QRect(header, kMargin + (room - h) / 2, length, h);
   }
   // A control rect that only got longer or shorter ends where the band ends, which
   // the update above covers.
@@ -296,11 +308,14 @@ void TCoolBand::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
   }
 
-  QStyleOption grip;
-  grip.initFrom(this);
-  grip.rect = GripRect();
-  if (!vertical) grip.state |= QStyle::State_Horizontal;
-  style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &p, this);
+  // A band of fixed size shows no grip, as nothing there resizes it.
+  if (!m_fixedSize) {
+    QStyleOption grip;
+    grip.initFrom(this);
+    grip.rect = GripRect();
+    if (!vertical) grip.state |= QStyle::State_Horizontal;
+    style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &p, this);
+  }
 
   int at = kGripLength;
   if (hasImage(this)) {
@@ -338,11 +353,14 @@ bool TCoolBand::InHeader(QPoint Pos) const {
 }
 
 bool TCoolBand::event(QEvent* Event) {
-  // A tool bar whose buttons changed asks for a new size this way. Only a column reads
-  // the control's size hint, and a tool bar asks after every resize, wanted or not.
-  if (Event->type() == QEvent::LayoutRequest && m_bar->Vertical() && m_controlWidget &&
-      m_controlWidget->sizeHint() != m_controlHint)
-    m_bar->Relayout();
+  // A control whose size need changed (a tool bar with new buttons, captions or font)
+  // asks for a new size this way; a tool bar also asks after every resize, wanted or
+  // not, so the band lays out again only when the need is new.
+  if (Event->type() == QEvent::LayoutRequest && m_controlWidget) {
+    const bool changed = m_bar->Vertical() ? m_controlWidget->sizeHint() != m_controlHint
+                                           : ControlCross(m_controlRect.width()) != m_controlNeed;
+    if (changed) m_bar->Relayout();
+  }
   if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) {
     m_textLength = -1;
     m_bar->Relayout();
@@ -355,7 +373,7 @@ bool TCoolBand::eventFilter(QObject* Watched, QEvent* Event) {
     // The control sized itself (a tool bar that grew taller): the band follows it.
     const int h = static_cast<QResizeEvent*>(Event)->size().height();
     if (h != m_controlRect.height()) {
-      m_controlHeight = h;
+      if (!m_controlWidget->hasHeightForWidth()) m_controlHeight = h;
       m_bar->Relayout();
     }
   }

@@ -59,10 +59,11 @@ class TCoolBand : public QWidget {
   bool Shown() const;
 
   // What the bar's layout measures: the header (grip, picture, text) along the row,
-  // the band's least length, and the room it needs across the row, margins included.
+  // the band's least length, and the room it needs across the row, margins included,
+  // when it is Length long (a tool bar that wraps needs more rows in a shorter band).
   int HeaderLength() const;
   int MinLength() const;
-  int CrossSize() const;
+  int CrossSize(int Length) const;
   // Whether a point of the band lies in its header, where a drag starts.
   bool InHeader(QPoint Pos) const;
 
@@ -82,6 +83,8 @@ class TCoolBand : public QWidget {
 
  private:
   int TextLength() const;
+  // The control's height when it is ControlLength wide, in a row.
+  int ControlCross(int ControlLength) const;
   // Gives up the control without touching it: another band has taken it.
   void ReleaseControl();
   void Changed();
@@ -100,10 +103,12 @@ class TCoolBand : public QWidget {
   bool m_parentBitmap = true;
   bool m_visible = true;
   TBitmap m_bitmap;
-  // The height the control asks for itself (a tool bar that sizes itself).
+  // The height the control gave itself; a control whose height follows its width (a
+  // tool bar that wraps) is asked instead.
   int m_controlHeight = 0;
   QRect m_controlRect;
-  QSize m_controlHint;  // the control's size hint a column was laid out with
+  QSize m_controlHint;    // the control's size hint a column was laid out with
+  int m_controlNeed = 0;  // the control's height a row was laid out with
   mutable int m_textLength = -1;
   bool m_lastRow = true;
   bool m_lastInRow = true;

@@ -215,13 +215,16 @@ void TCoolBar::Relayout() {
 
 void TCoolBar::LayoutOnce() {
   const auto rows = Rows();
+  // Lengths first: how high a row must be depends on how long its bands are.
+  std::vector<std::vector<int>> lengths;
   std::vector<int> crosses;
   int extent = 0;
   for (const Row& row : rows) {
+    lengths.push_back(RowLengths(row));
     int cross = 0;
-    for (TCoolBand* band : row) cross = std::max(cross, band->CrossSize());
+    for (size_t i = 0; i < row.size(); ++i) cross = std::max(cross, row[i]->CrossSize(lengths.back()[i]));
     crosses.push_back(cross);
-    extent += crosses.back();
+    extent += cross;
   }
   if (m_autoSize) {
     // Resizing makes the parent lay itself out again, which may come back here.
@@ -231,19 +234,29 @@ void TCoolBar::LayoutOnce() {
   }
   int across = 0;
   for (size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<int> lengths = RowLengths(rows[r]);
     int along = 0;
     for (size_t i = 0; i < rows[r].size(); ++i) {
-      const QRect g = m_vertical ? QRect(across, along, crosses[r], lengths[i]) : QRect(along, across, lengths[i], crosses[r]);
+      const int length = lengths[r][i];
+      const QRect g = m_vertical ? QRect(across, along, crosses[r], length) : QRect(along, across, length, crosses[r]);
       TCoolBand* band = rows[r][i];
       band->Place(g, r + 1 == rows.size(), i + 1 == rows[r].size(), {});
       if (band->isHidden()) band->show();
-      along += lengths[i];
+      along += length;
     }
     across += crosses[r];
   }
   for (TCoolBand* band : m_bands.m_items)
     if (!band->Shown() && !band->isHidden()) band->hide();
+}
+
+QSize TCoolBar::minimumSizeHint() const {
+  int longest = 0;
+  for (const Row& row : Rows()) {
+    int length = 0;
+    for (const TCoolBand* band : row) length += band->MinLength();
+    longest = std::max(longest, length);
+  }
+  return m_vertical ? QSize(width(), longest) : QSize(longest, height());
 }
 
 void TCoolBar::SetOrder(const std::vector<Row>& NewRows) {

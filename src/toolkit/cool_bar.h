@@ -64,6 +64,10 @@ class TCoolBar : public QWidget, public TControl {
   // Lays the bands out again now; every property change calls it.
   void Relayout();
 
+  // The least size that keeps every band with its header and some of its control: the
+  // longest row of least band lengths, and the rows as high as they are now.
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;

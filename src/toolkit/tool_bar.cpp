@@ -1,6 +1,7 @@
 #include "toolkit/tool_bar.h"
 
 #include "toolkit/graphics.h"
+#include "toolkit/menus.h"
 #include "toolkit/tool_bar_menus.h"
 
 #include <QAccessible>
@@ -8,6 +9,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -21,6 +25,9 @@ constexpr int kTextPadX = 14;
 constexpr int kIconTextGap = 4;
 constexpr int kEdge = 2;
 constexpr QSize kDefaultImage{16, 16};
+// The toolkit's own word for the chevron, in the user's language, as a screen reader
+// names it.
+constexpr char kChevronName[] = "Другие кнопки";
 
 class ToolBarAccessible : public QAccessibleWidget {
  public:
@@ -29,6 +36,21 @@ class ToolBarAccessible : public QAccessibleWidget {
     const QString own = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && own.isEmpty()) return static_cast<TToolBar*>(widget())->Caption();
     return own;
+  }
+};
+
+// The chevron is its own sign of a menu: it draws no menu arrow beside it.
+class ChevronButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    opt.features &= ~QStyleOptionToolButton::HasMenu;
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
   }
 };
 
@@ -65,6 +87,7 @@ void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
 
 void TToolBar::RemoveButton(TToolButton* Button, ButtonKey) {
   m_buttons.erase(std::remove(m_buttons.begin(), m_buttons.end(), Button), m_buttons.end());
+  m_overflow.erase(std::remove(m_overflow.begin(), m_overflow.end(), Button), m_overflow.end());
   m_menus->Forget(Button);
   Relayout();
 }
@@ -180,10 +203,14 @@ QSize TToolBar::LeastSize(const TToolButton* Button) const {
   return QSize(std::max(image.width() + kPadX, tw + kTextPadX), image.height() + th + kPadY + 2);
 }
 
+bool TToolBar::Wanted(const TToolButton* Button) const {
+  return !Button->isHidden() || std::find(m_overflow.begin(), m_overflow.end(), Button) != m_overflow.end();
+}
+
 QSize TToolBar::Cell() const {
   QSize cell(m_buttonWidth, m_buttonHeight);
   for (const TToolButton* b : m_buttons) {
-    if (b->isHidden() || b->IsGap()) continue;
+    if (!Wanted(b) || b->IsGap()) continue;
     const QSize least = LeastSize(b);
     if (!(b->AutoSize() && m_showCaptions)) cell.setWidth(std::max(cell.width(), least.width()));
     cell.setHeight(std::max(cell.height(), least.height()));
@@ -198,8 +225,9 @@ QSize TToolBar::ButtonSize(const TToolButton* Button, QSize Cell) const {
   return QSize(w, Cell.height());
 }
 
-QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows) const {
+QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows, size_t* Fitting) const {
   const QMargins f = Frame();
+  if (Fitting) *Fitting = m_buttons.size();
   const QSize cell = Cell();
   if (Rects) Rects->assign(m_buttons.size(), QRect());
   int rows = 1;
@@ -207,11 +235,11 @@ QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows) const {
   if (m_vertical) {
     int inner = cell.width();
     for (const TToolButton* b : m_buttons)
-      if (!b->isHidden()) inner = std::max(inner, ButtonSize(b, cell).width());
+      if (Wanted(b)) inner = std::max(inner, ButtonSize(b, cell).width());
     int y = f.top();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
       const TToolButton* b = m_buttons[i];
-      if (b->isHidden()) continue;
+      if (!Wanted(b)) continue;
       QSize s = ButtonSize(b, cell);
       if (b->IsGap()) s.setWidth(inner);
       if (Rects) (*Rects)[i] = QRect(QPoint(f.left(), y), s);
@@ -222,10 +250,23 @@ QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows) const {
   } else {
     const int right = Width - f.right();
     int x = f.left(), y = f.top(), widest = f.left();
+    // A row that does not wrap and is too short keeps the buttons that fit whole before
+    // the chevron at its end; the rest go to the chevron's menu.
+    const int limit = right - ChevronWidth();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
       const TToolButton* b = m_buttons[i];
-      if (b->isHidden()) continue;
+      if (!Wanted(b)) continue;
       const QSize s = ButtonSize(b, cell);
+      if (!m_wrapable && Fitting && *Fitting == m_buttons.size() && x + s.width() > limit) {
+        const bool lastFits = [&] {
+          int end = x;
+          for (size_t j = i; j < m_buttons.size(); ++j)
+            if (Wanted(m_buttons[j])) end += ButtonSize(m_buttons[j], cell).width();
+          return end <= right;
+        }();
+        if (!lastFits) *Fitting = i;
+      }
+      if (Fitting && i >= *Fitting) continue;
       if (m_wrapable && x > f.left() && x + s.width() > right) {
         x = f.left();
         y += cell.height();
@@ -245,9 +286,12 @@ void TToolBar::Relayout() {
   if (m_arranging || m_dying) return;
   m_arranging = true;
   std::vector<QRect> rects;
-  const QSize need = Arrange(width(), &rects, &m_rows);
+  size_t fitting = m_buttons.size();
+  const QSize need = Arrange(width(), &rects, &m_rows, &fitting);
   for (size_t i = 0; i < m_buttons.size(); ++i)
     if (!rects[i].isNull() && m_buttons[i]->geometry() != rects[i]) m_buttons[i]->setGeometry(rects[i]);
+  SetOverflow(fitting, need);
+  m_fullWidth = m_overflow.empty() ? need.width() : QWIDGETSIZE_MAX;
   if (m_autoSize) {
     if (m_vertical && width() != need.width())
       resize(need.width(), height());
@@ -256,6 +300,74 @@ void TToolBar::Relayout() {
   }
   m_arranging = false;
   updateGeometry();
+}
+
+int TToolBar::ChevronWidth() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
+
+void TToolBar::SetOverflow(size_t Fitting, QSize Need) {
+  std::vector<TToolButton*> overflow;
+  for (size_t i = Fitting; i < m_buttons.size(); ++i)
+    if (Wanted(m_buttons[i])) overflow.push_back(m_buttons[i]);
+  // Buttons that fit again come back; those that no longer fit leave the row whole.
+  for (TToolButton* b : m_overflow)
+    if (std::find(overflow.begin(), overflow.end(), b) == overflow.end()) b->show();
+  for (TToolButton* b : overflow) b->hide();
+  m_overflow = std::move(overflow);
+  if (m_overflow.empty()) {
+    if (m_chevron) m_chevron->hide();
+    return;
+  }
+  if (!m_chevron) {
+    m_chevron = new ChevronButton(this);
+    m_chevron->setObjectName(QStringLiteral("Chevron"));
+    m_chevron->setAccessibleName(QString::fromUtf8(kChevronName));
+    m_chevron->setAutoRaise(true);
+    m_chevron->setFocusPolicy(Qt::NoFocus);
+    m_chevron->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this));
+    m_chevron->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new TPopupMenu(m_chevron);
+    connect(menu, &QMenu::aboutToShow, this, [this] { FillChevronMenu(); });
+    m_chevron->setMenu(menu);
+  }
+  const QMargins f = Frame();
+  const int w = ChevronWidth();
+  m_chevron->setGeometry(width() - f.right() - w, f.top(), w, std::max(0, Need.height() - f.top() - f.bottom()));
+  m_chevron->show();
+  m_chevron->raise();
+}
+
+TPopupMenu* TToolBar::ChevronMenu() const { return m_chevron ? static_cast<TPopupMenu*>(m_chevron->menu()) : nullptr; }
+
+QWidget* TToolBar::Chevron() const { return m_chevron && !m_chevron->isHidden() ? m_chevron : nullptr; }
+
+void TToolBar::FillChevronMenu() {
+  TPopupMenu* menu = ChevronMenu();
+  menu->clear();
+  for (TToolButton* b : m_overflow) {
+    auto* item = new TMenuItem(menu);
+    if (b->IsGap()) {
+      item->SetCaption(QStringLiteral("-"));
+      continue;
+    }
+    item->SetCaption(b->Caption());
+    item->SetHint(b->Hint());
+    item->setEnabled(b->isEnabled());
+    if (m_images && b->ImageIndex() >= 0 && b->ImageIndex() < m_images->Count())
+      item->setIcon(QIcon(QPixmap::fromImage(m_images->Picture(b->ImageIndex()))));
+    // A button that drops a menu opens it from its entry; the others act as a click.
+    if (b->DropdownMenu() && (b->IsMenuButton() || b->Style() == tbsDropDown)) {
+      item->setMenu(static_cast<QMenu*>(b->DropdownMenu()));
+      continue;
+    }
+    if (b->Style() == tbsCheck) {
+      item->setCheckable(true);
+      item->setChecked(b->Down());
+    }
+    QPointer<TToolButton> button(b);
+    item->OnClick = [button](TObject*) {
+      if (button) button->click();
+    };
+  }
 }
 
 QSize TToolBar::sizeHint() const {
@@ -292,8 +404,11 @@ void TToolBar::paintEvent(QPaintEvent*) {
 }
 
 void TToolBar::resizeEvent(QResizeEvent* E) {
-  // A row that does not wrap places its buttons whatever its length: a bar in a cool
-  // band that the user drags longer is not measured again on every move.
-  if (!m_wrapable && !m_vertical && E->size().height() == E->oldSize().height()) return;
+  // A row that does not wrap and has room for all its buttons places them whatever its
+  // length: a bar in a cool band that the user drags longer is not measured again on
+  // every move, unless buttons go to or come back from the chevron.
+  if (!m_wrapable && !m_vertical && E->size().height() == E->oldSize().height() && m_overflow.empty() &&
+      E->size().width() >= m_fullWidth)
+    return;
   Relayout();
 }

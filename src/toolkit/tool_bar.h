@@ -12,7 +12,9 @@
 
 #include <vector>
 
+class QToolButton;
 class TImageList;
+class TPopupMenu;
 class TToolBarMenus;
 
 enum TEdgeBorder { ebLeft = 1, ebTop = 2, ebRight = 4, ebBottom = 8 };
@@ -76,6 +78,11 @@ class TToolBar : public QWidget, public TControl {
   // The size a picture is drawn at: the image list's, or the usual one without a list.
   QSize ImageSize() const;
 
+  // The button at the end of a row too short for its buttons, and the menu it drops of
+  // the buttons that do not fit; nullptr while all fit.
+  QWidget* Chevron() const;
+  TPopupMenu* ChevronMenu() const;
+
   // Lays the buttons out again now; every change of the bar or a button calls it.
   void Relayout();
   // Drops Button's menu and follows the user from menu to menu, as a menu bar does.
@@ -90,7 +97,8 @@ class TToolBar : public QWidget, public TControl {
   void RemoveButton(TToolButton* Button, ButtonKey);
 
   QSize sizeHint() const override;
-  bool hasHeightForWidth() const override { return !m_vertical; }
+  // Only a bar that sizes itself has a height that follows its width.
+  bool hasHeightForWidth() const override { return !m_vertical && m_autoSize; }
   int heightForWidth(int Width) const override;
 
  protected:
@@ -101,7 +109,13 @@ class TToolBar : public QWidget, public TControl {
  private:
   // Lays the buttons out for Width and returns the size the bar needs; fills Rects
   // (one per button, empty for hidden ones) when given.
-  QSize Arrange(int Width, std::vector<QRect>* Rects, int* Rows = nullptr) const;
+  // Fitting, when given, gets the index of the first button that goes to the chevron.
+  QSize Arrange(int Width, std::vector<QRect>* Rects, int* Rows = nullptr, size_t* Fitting = nullptr) const;
+  // Shown, or hidden only because it does not fit.
+  bool Wanted(const TToolButton* Button) const;
+  int ChevronWidth() const;
+  void SetOverflow(size_t Fitting, QSize Need);
+  void FillChevronMenu();
   QSize ButtonSize(const TToolButton* Button, QSize Cell) const;
   QSize LeastSize(const TToolButton* Button) const;
   QSize Cell() const;
@@ -130,4 +144,8 @@ class TToolBar : public QWidget, public TControl {
   QPointer<TImageList> m_images;
   QPointer<TImageList> m_hotImages;
   TToolBarMenus* m_menus;
+  // The buttons that do not fit, in their order, and the chevron that lists them.
+  std::vector<TToolButton*> m_overflow;
+  QToolButton* m_chevron = nullptr;
+  int m_fullWidth = 0;  // the length all buttons need, while they all fit
 };

@@ -77,11 +77,13 @@ class WindowTest : public QObject {
     QTest::newRow("stored") << QSize(632, 424);
     QTest::newRow("enlarged") << QSize(900, 640);
     QTest::newRow("shrunk") << QSize(300, 150);
+    // The window stops at its least size, where the bars stay whole.
     QTest::newRow("shrunk to nothing") << QSize(1, 1);
   }
   void layoutFollowsTheWindowSize() {
     QFETCH(QSize, size);
     Form1->resize(size);
+    size = size.expandedTo(Form1->minimumSize());
     QCOMPARE(Form1->size(), size);
     const int barHeight = Form1->CoolBar1->height();
     QCOMPARE(Form1->CoolBar1->geometry(), QRect(0, 0, size.width(), barHeight));

@@ -158,6 +158,27 @@ class CoolBarToolkitTest : public QObject {
     ui::Screenshot(f.bar, "toolkit-coolbar-bitmap");
   }
 
+  // A band of fixed size shows no grip, in either orientation; clearing it brings the grip back.
+  void fixedSizeBandShowsNoGrip() {
+    Fixture f;
+    auto colours = [&](int i) {
+      const QImage shown = f.band(i)->grab(f.band(i)->GripRect()).toImage();
+      QSet<QRgb> seen;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) seen << shown.pixel(x, y);
+      return seen.size();
+    };
+    for (bool vertical : {false, true}) {
+      f.bar->SetVertical(vertical);
+      QVERIFY(colours(1) > 1);
+      f.band(1)->SetFixedSize(true);
+      QCOMPARE(colours(1), 1);
+      QVERIFY(colours(0) > 1);
+      f.band(1)->SetFixedSize(false);
+      QVERIFY(colours(1) > 1);
+    }
+  }
+
   void textsShowOnlyWithShowText() {
     Fixture f;
     const int withText = f.edit->x();
