@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks share: the window started as the program starts it, a stopwatch,
-// and the median of a set of timings.
+// the median of a set of timings and the line that reports a goal.
 
 #include "main_form.h"
 #include "toolkit/application.h"
@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 inline constexpr char kTitle[] = "TCoolBar/TToolBar/TStatusBar - демонстрационная программа";
@@ -35,4 +36,13 @@ double timeMs(F&& work) {
 inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Prints one goal as the ratio it holds against its limit, with MISSED beside a missed
+// one; bench/run gathers these lines into the summary at the end of `make bench`.
+inline bool printGoal(const char* what, double ratio, double limit) {
+  const bool met = ratio <= limit;
+  std::printf("  goal: %-58s %6.3f  (<= %.2f)  %s\n", what, ratio, limit, met ? "ok" : "MISSED");
+  std::fflush(stdout);
+  return met;
 }

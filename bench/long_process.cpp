@@ -1,10 +1,14 @@
-// The long process of the progress bar page, side by side in one run:
-//   1. the whole ButtonLongProcessClick: 5000 steps of ProgressBar2, each repainted at once;
-//   2. the same 5000 steps of a plain QProgressBar of the same size (setValue + repaint),
-//      without the divisions;
-//   3. the trial divisions alone, through the program's TrialDivisions, and the same
-//      divisions as a plain loop compiled here.
-// Goals: 1 costs at most 1.1 x (2 + 3); 3 is within 10 % of the plain loop.
+// The long process of the progress bar page against the floor of its work, in one run:
+//   1. the whole ButtonLongProcessClick: 5000 numbers divided, and a step of ProgressBar2
+//      repainted at once after each;
+//   2. the floor: the same divisions, written out here, and after each number a
+//      synchronous repaint of an opaque plain widget of ProgressBar2's size, standing
+//      where it stands, that fills the part of itself that the step reaches;
+//   3. the divisions alone, through the program's TrialDivisions and as the plain loop.
+// Goals: 1 costs at most 1.2 x 2; TrialDivisions is within 10 % of the plain loop.
+//
+//   bench_long_process          runs the comparison and prints the figures
+//   bench_long_process profile  only runs the long process, 50 times, for a profiler
 
 #include "bench_support.h"
 #include "pages/long_process.h"
@@ -13,17 +17,17 @@
 #include "toolkit/std_ctrls.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProgressBar>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
+constexpr int kLast = 5000;
 
 struct PaintCounter : QObject {
   int paints = 0;
@@ -33,26 +37,46 @@ struct PaintCounter : QObject {
   }
 };
 
-// The same divisions as the program makes, written out here.
-__attribute__((noinline)) long long plainDivisions() {
-  long long divisions = 0;
-  for (int n = 1; n <= 5000; ++n) {
-    bool prime = true;
-    for (int d = 2; d <= n / 2; ++d) {
-      const int remainder = n % d;
-      asm volatile("" : : "r"(remainder));
-      if (remainder == 0) prime = false;
-      ++divisions;
-    }
-    asm volatile("" : : "r"(prime));
+// The least a step can show: the reached part in one colour, the rest in another.
+class FloorBar : public QWidget {
+ public:
+  explicit FloorBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  int position = 1;
+  void stepIt() {
+    position = position >= kLast ? 1 : position + 1;
+    repaint();
   }
-  return divisions;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int filled = (position - 1) * width() / (kLast - 1);
+    p.fillRect(0, 0, filled, height(), palette().highlight());
+    p.fillRect(filled, 0, width() - filled, height(), palette().base());
+  }
+};
+
+// The divisions of one number as the program must make them, written out here: the
+// count of divisors found needs every remainder, so none can be left out.
+__attribute__((noinline)) TTrialDivision plainDivisions(int n) {
+  TTrialDivision result;
+  for (int d = 2; d <= n / 2; ++d) {
+    result.Divisors += n % d == 0;
+    ++result.Divisions;
+  }
+  return result;
 }
 
-__attribute__((noinline)) long long programDivisions() {
-  long long divisions = 0;
-  for (int n = 1; n <= 5000; ++n) divisions += TrialDivisions(n).Divisions;
-  return divisions;
+// A window of Form1's size with Bar where ProgressBar2 stands.
+std::unique_ptr<QWidget> windowAround(QWidget* bar) {
+  auto window = std::make_unique<QWidget>();
+  window->resize(Form1->size());
+  window->move(Form1->pos());
+  bar->setParent(window.get());
+  bar->setGeometry(QRect(Form1->ProgressBar2->mapTo(Form1, QPoint(0, 0)), Form1->ProgressBar2->size()));
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) std::fprintf(stderr, "a baseline window was not exposed\n");
+  return window;
 }
 
 }  // namespace
@@ -60,59 +84,92 @@ __attribute__((noinline)) long long programDivisions() {
 int main(int argc, char** argv) {
   if (!openForm(argc, argv)) std::fprintf(stderr, "the window was not exposed\n");
   Form1->TabSheet5->Show();
+  if (argc > 1 && QByteArray(argv[1]) == "profile") {
+    for (int i = 0; i < 50; ++i) Form1->ButtonLongProcessClick(Form1->ButtonLongProcess);
+    Application->Finalize();
+    return 0;
+  }
 
-  // The plain bar stands where ProgressBar2 stands, in a window of the same size.
-  auto plainWindowOwner = std::make_unique<QWidget>();
-  QWidget& plainWindow = *plainWindowOwner;
-  plainWindow.resize(Form1->size());
-  plainWindow.move(Form1->pos());
-  auto* plain = new QProgressBar(&plainWindow);
-  plain->setGeometry(QRect(Form1->ProgressBar2->mapTo(Form1, QPoint(0, 0)), Form1->ProgressBar2->size()));
-  plain->setRange(1, 5000);
-  plain->setValue(1);
-  plain->setTextVisible(false);
-  plainWindow.show();
-  if (!QTest::qWaitForWindowExposed(&plainWindow)) std::fprintf(stderr, "the plain window was not exposed\n");
+  auto* floor = new FloorBar(nullptr);
+  auto floorWindow = windowAround(floor);
+  // Qt's own bar, drawn by the style at every step, for comparison only.
+  auto* stock = new QProgressBar;
+  stock->setRange(1, kLast);
+  stock->setTextVisible(false);
+  auto stockWindow = windowAround(stock);
   QTest::qWait(200);
 
-  PaintCounter appPaints, plainPaints;
+  PaintCounter appPaints, floorPaints;
   Form1->ProgressBar2->installEventFilter(&appPaints);
-  plain->installEventFilter(&plainPaints);
+  floor->installEventFilter(&floorPaints);
 
-  std::vector<double> app, bar, work, loop;
-  int appPaintsPerRun = 0, plainPaintsPerRun = 0;
+  std::vector<double> app, base, qt, work, loop, ratios;
   long long divisions = 0, plainCount = 0;
+  int primes = 0, plainPrimes = 0;
   for (int round = 0; round < kRounds; ++round) {
+    // Taken in turn, so that a noisy neighbour hits each alike.
     QCoreApplication::processEvents();
     appPaints.paints = 0;
     app.push_back(timeMs([] { Form1->ButtonLongProcessClick(Form1->ButtonLongProcess); }));
-    appPaintsPerRun = appPaints.paints;
 
     QCoreApplication::processEvents();
-    plainPaints.paints = 0;
-    bar.push_back(timeMs([&] {
-      for (int i = 0; i < 5000; ++i) {
-        plain->setValue(plain->value() >= plain->maximum() ? plain->minimum() : plain->value() + 1);
-        plain->repaint();
+    floorPaints.paints = 0;
+    base.push_back(timeMs([&] {
+      int found = 0;
+      for (int n = 1; n <= kLast; ++n) {
+        found += plainDivisions(n).Prime();
+        floor->stepIt();
+      }
+      plainPrimes = found;
+    }));
+    ratios.push_back(app.back() / base.back());
+
+    QCoreApplication::processEvents();
+    qt.push_back(timeMs([&] {
+      for (int n = 1; n <= kLast; ++n) {
+        stock->setValue(stock->value() >= kLast ? 1 : stock->value() + 1);
+        stock->repaint();
       }
     }));
-    plainPaintsPerRun = plainPaints.paints;
 
-    work.push_back(timeMs([&] { divisions = std::max(divisions, programDivisions()); }));
-    loop.push_back(timeMs([&] { plainCount = plainDivisions(); }));
+    work.push_back(timeMs([&] {
+      long long count = 0;
+      int found = 0;
+      for (int n = 1; n <= kLast; ++n) {
+        const TTrialDivision t = TrialDivisions(n);
+        count += t.Divisions;
+        found += t.Prime();
+      }
+      divisions = count;
+      primes = found;
+    }));
+    loop.push_back(timeMs([&] {
+      long long count = 0;
+      int found = 0;
+      for (int n = 1; n <= kLast; ++n) {
+        const TTrialDivision t = plainDivisions(n);
+        count += t.Divisions;
+        found += t.Prime();
+      }
+      plainCount = count;
+      plainPrimes = found;
+    }));
   }
 
-  const double a = median(app), b = median(bar), w = median(work), l = median(loop);
+  const double a = median(app), f = median(base), q = median(qt), w = median(work), l = median(loop);
+  // Each round's ratio of the two, taken back to back, then their median: steadier on
+  // a busy machine than the ratio of the medians.
+  const double r = median(ratios);
   std::printf("long process, medians of %d rounds (platform %s)\n", kRounds, qPrintable(QGuiApplication::platformName()));
-  std::printf("  1. ButtonLongProcessClick       %8.2f ms  (%d paints of ProgressBar2, %lld divisions)\n", a,
-              appPaintsPerRun, divisions);
-  std::printf("  2. plain QProgressBar steps     %8.2f ms  (%d paints)\n", b, plainPaintsPerRun);
-  std::printf("  3. TrialDivisions, 1..5000      %8.2f ms\n", w);
-  std::printf("     plain loop, same divisions   %8.2f ms  (%lld divisions)\n", l, plainCount);
-  std::printf("  ratio 1 / (2 + 3)               %8.3f   goal <= 1.10 %s\n", a / (b + w), a / (b + w) <= 1.10 ? "ok" : "MISSED");
-  std::printf("  ratio 3 / plain loop            %8.3f   goal <= 1.10 %s\n", w / l, w / l <= 1.10 ? "ok" : "MISSED");
-  std::fflush(stdout);
-  plainWindowOwner.reset();
+  std::printf("  1. ButtonLongProcessClick        %8.2f ms  (%d paints of ProgressBar2)\n", a, appPaints.paints);
+  std::printf("  2. floor: divisions + plain bar  %8.2f ms  (%d paints)\n", f, floorPaints.paints);
+  std::printf("     QProgressBar steps alone      %8.2f ms  (for comparison)\n", q);
+  std::printf("  3. TrialDivisions, 1..5000       %8.2f ms  (%lld divisions, %d primes)\n", w, divisions, primes);
+  std::printf("     plain loop, same divisions    %8.2f ms  (%lld divisions, %d primes)\n", l, plainCount, plainPrimes);
+  printGoal("long process / its floor (1 / 2)", r, 1.20);
+  printGoal("TrialDivisions / the plain loop", w / l, 1.10);
+  stockWindow.reset();
+  floorWindow.reset();
   Application->Finalize();
   return 0;
 }

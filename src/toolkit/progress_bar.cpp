@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -103,26 +104,62 @@ QRect TProgressBar::FilledRect() const {
   return QRect(inner.topLeft(), QSize(width, inner.height()));
 }
 
-void TProgressBar::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+// The groove as the style draws it and, when Filled, the blocks or the band over the
+// whole of the inside; a paint cuts the filled part out of it.
+void TProgressBar::DrawPicture(QPainter& P, bool Filled) const {
   QStyleOptionProgressBar groove;
   groove.initFrom(this);
-  groove.minimum = m_min;
-  groove.maximum = m_max;
-  groove.progress = m_position;
-  p.fillRect(rect(), palette().brush(QPalette::Window));
-  style()->drawControl(QStyle::CE_ProgressBarGroove, &groove, &p, this);
-
-  const QRect filled = FilledRect();
-  if (filled.width() <= 0) return;
+  // The picture serves every position, so the groove is drawn as for none in particular.
+  groove.minimum = 0;
+  groove.maximum = 100;
+  groove.progress = 0;
+  P.fillRect(rect(), palette().brush(QPalette::Window));
+  style()->drawControl(QStyle::CE_ProgressBarGroove, &groove, &P, this);
+  if (!Filled) return;
+  const QRect inner = Inner();
   const QBrush brush = palette().brush(QPalette::Highlight);
   if (m_smooth) {
-    p.fillRect(filled, brush);
+    P.fillRect(inner, brush);
     return;
   }
   // Blocks of two thirds the bar's height, the last one cut where the filled part ends.
-  const int block = std::max(2, filled.height() * 2 / 3);
-  p.setClipRect(filled);
-  for (int x = filled.left(); x <= filled.right(); x += block + kBlockGap)
-    p.fillRect(x, filled.top(), block, filled.height(), brush);
+  const int block = std::max(2, inner.height() * 2 / 3);
+  P.setClipRect(inner);
+  for (int x = inner.left(); x <= inner.right(); x += block + kBlockGap)
+    P.fillRect(x, inner.top(), block, inner.height(), brush);
+}
+
+// The one place that decides whether the pictures still fit the bar: they are drawn
+// again whenever anything the style draws them from differs.
+const TProgressBar::TPictures& TProgressBar::Pictures() {
+  // The window is looked up once: the bar may sit deep in the window's tree, and a long
+  // process asks at every step.
+  const QWidget* top = window();
+  const QWindow* handle = top->windowHandle();
+  const TPictureKey key{.Size = size(), .Ratio = handle ? handle->devicePixelRatio() : devicePixelRatioF(),
+                        .Style = style(), .Palette = palette().cacheKey(), .Enabled = isEnabled(),
+                        .Active = top->isActiveWindow(), .Smooth = m_smooth};
+  if (m_pictures.Key == key) return m_pictures;
+  m_pictures.Key = key;
+  for (bool filled : {false, true}) {
+    QPixmap& picture = filled ? m_pictures.Full : m_pictures.Empty;
+    picture = QPixmap(size() * key.Ratio);
+    if (picture.isNull()) continue;  // a bar of no size shows nothing
+    picture.setDevicePixelRatio(key.Ratio);
+    QPainter p(&picture);
+    DrawPicture(p, filled);
+  }
+  return m_pictures;
+}
+
+void TProgressBar::paintEvent(QPaintEvent*) {
+  const TPictures& pictures = Pictures();
+  QPainter p(this);
+  const QRect filled = FilledRect();
+  const int cut = filled.width() > 0 ? filled.right() + 1 : 0;
+  const qreal ratio = pictures.Key.Ratio;
+  if (cut > 0) p.drawPixmap(QRect(0, 0, cut, height()), pictures.Full, QRectF(0, 0, cut * ratio, height() * ratio));
+  if (cut < width())
+    p.drawPixmap(QRect(cut, 0, width() - cut, height()), pictures.Empty,
+                 QRectF(cut * ratio, 0, (width() - cut) * ratio, height() * ratio));
 }

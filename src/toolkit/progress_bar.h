@@ -5,6 +5,7 @@
 
 #include "toolkit/classes.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class TProgressBar : public QWidget, public TControl {
@@ -37,10 +38,29 @@ class TProgressBar : public QWidget, public TControl {
  private:
   QRect Inner() const { return rect().adjusted(2, 2, -2, -2); }
   void Move(int Value, bool Now);
+  void DrawPicture(QPainter& P, bool Filled) const;
+
+  // The bar drawn empty and drawn full, made once for what they depend on: a step
+  // shows part of one and the rest of the other, so the style is not asked to draw
+  // the groove at every step of a long run.
+  struct TPictureKey {
+    QSize Size;
+    qreal Ratio = 0;
+    const void* Style = nullptr;
+    qint64 Palette = 0;
+    bool Enabled = false, Active = false, Smooth = false;
+    bool operator==(const TPictureKey&) const = default;
+  };
+  struct TPictures {
+    TPictureKey Key;
+    QPixmap Empty, Full;
+  };
+  const TPictures& Pictures();
 
   int m_min = 0;
   int m_max = 100;
   int m_position = 0;
   int m_step = 10;
   bool m_smooth = false;
+  TPictures m_pictures;
 };

@@ -7,6 +7,11 @@
 #include "toolkit/progress_bar.h"
 
 #include <QAccessible>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -163,6 +168,44 @@ class ProgressBarTest : public QObject {
     const QRect inner = thin.bar->rect().adjusted(2, 2, -2, -2);
     QVERIFY(inner.contains(shown::Fill(thin.bar)));
     QVERIFY(shown::Fill(thin.bar).width() >= inner.width() - 2);  // up to the last gap
+  }
+
+  // The bar keeps pictures of itself between paints; after each change it must look as a
+  // bar made new in that state looks.
+  void drawnAsNewAfterAChange_data() {
+    QTest::addColumn<std::function<void(TProgressBar*)>>("change");
+    QTest::newRow("palette") << std::function<void(TProgressBar*)>([](TProgressBar* b) {
+      QPalette p = b->palette();
+      p.setColor(QPalette::Highlight, Qt::red);
+      p.setColor(QPalette::Base, Qt::yellow);
+      b->setPalette(p);
+    });
+    QTest::newRow("size") << std::function<void(TProgressBar*)>([](TProgressBar* b) { b->resize(150, 12); });
+    QTest::newRow("style") << std::function<void(TProgressBar*)>([](TProgressBar* b) {
+      static const std::unique_ptr<QStyle> windows(QStyleFactory::create("Windows"));
+      b->setStyle(windows.get());
+    });
+    QTest::newRow("disabled") << std::function<void(TProgressBar*)>([](TProgressBar* b) { b->setEnabled(false); });
+    QTest::newRow("smooth") << std::function<void(TProgressBar*)>([](TProgressBar* b) { b->SetSmooth(true); });
+  }
+  void drawnAsNewAfterAChange() {
+    QFETCH(std::function<void(TProgressBar*)>, change);
+    Fixture f;
+    f.bar->SetPosition(50);
+    QCoreApplication::processEvents();
+    f.bar->grab();
+    change(f.bar);
+    QCoreApplication::processEvents();
+    auto* fresh = Create<TProgressBar>(&f.form, "Fresh", {.Left = 10, .Top = 10, .Width = 257, .Height = 25});
+    change(fresh);
+    fresh->SetPosition(50);
+    const QImage drawn = f.bar->grab().toImage();
+    QCOMPARE(drawn.size(), fresh->size());
+    QCOMPARE(drawn, fresh->grab().toImage());
+    // The change shows: the bar does not look as it did before.
+    Fixture before;
+    before.bar->SetPosition(50);
+    QVERIFY(drawn != before.bar->grab().toImage());
   }
 
   void screenReaderReadsValueAndRange() {
