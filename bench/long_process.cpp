@@ -57,8 +57,9 @@ class FloorBar : public QWidget {
 };
 
 // The divisions of one number as the program must make them, written out here: the
-// count of divisors found needs every remainder, so none can be left out.
-__attribute__((noinline)) TTrialDivision plainDivisions(int n) {
+// count of divisors found needs every remainder, so none can be left out, and the
+// optimiser may not tailor a copy of it to the callers that use only the verdict.
+__attribute__((noipa)) TTrialDivision plainDivisions(int n) {
   TTrialDivision result;
   for (int d = 2; d <= n / 2; ++d) {
     result.Divisors += n % d == 0;
