@@ -17,7 +17,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -102,7 +101,9 @@ THintDisplay::~THintDisplay() {
   if (Application) Application->RemoveHintDisplay(this);
 }
 
-TApplication::TApplication() = default;
+TApplication::TApplication() {
+  SetExceptionReporter([](const std::exception& E) { Application->HandleException(E); });
+}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
@@ -189,16 +190,4 @@ void TApplication::HandleException(const std::exception& E) {
     return;
   }
   QMessageBox::critical(m_mainForm, m_title, QString::fromUtf8(E.what()));
-}
-
-void Fire(const TNotifyEvent& Event, TObject* Sender) {
-  if (!Event) return;
-  try {
-    Event(Sender);
-  } catch (const std::exception& e) {
-    Application->HandleException(e);
-  } catch (...) {
-    // Nothing may cross Qt's frames on the way back to the event loop.
-    Application->HandleException(std::runtime_error("An event handler failed with an error of unknown type"));
-  }
 }

@@ -3,6 +3,7 @@
 // tooltips and status-bar feed, and the handler for exceptions that escape events.
 
 #include "toolkit/classes.h"
+#include "toolkit/events.h"
 
 #include <exception>
 #include <functional>
@@ -76,7 +77,3 @@ class TApplication {
 };
 
 extern TApplication* Application;
-
-// Raises an event. Whatever escapes the handler ends that handler only: the
-// application shows its message and the program goes on.
-void Fire(const TNotifyEvent& Event, TObject* Sender);

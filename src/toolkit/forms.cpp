@@ -1,6 +1,6 @@
 #include "toolkit/forms.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

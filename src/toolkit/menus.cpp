@@ -1,6 +1,6 @@
 #include "toolkit/menus.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 #include "toolkit/hints.h"
 
 #include <QMouseEvent>

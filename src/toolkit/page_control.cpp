@@ -1,7 +1,7 @@
 #include "toolkit/page_control.h"
 
 #include "toolkit/accessible.h"
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QProxyStyle>
 #include <QTabBar>

@@ -1,6 +1,6 @@
 #include "toolkit/spin_edit.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "toolkit/std_ctrls.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "toolkit/timer.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QTimer>
 

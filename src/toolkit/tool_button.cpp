@@ -1,6 +1,6 @@
 #include "toolkit/tool_button.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 #include "toolkit/graphics.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"

@@ -1,6 +1,6 @@
 #include "toolkit/track_bar.h"
 
-#include "toolkit/application.h"
+#include "toolkit/events.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
