@@ -136,7 +136,10 @@ class WindowTest : public QObject {
 
   void clockWritesPanel2OnlyWhilePanelsShow() {
     QTRY_VERIFY_WITH_TIMEOUT(!panel(2).isEmpty(), 2500);
-    QCOMPARE(panel(2), TimeToStr(Time()));
+    // The clock ticks once a second: what it shows may lag the time read here by a tick.
+    const TDateTime now = Time();
+    const QStringList recent = {TimeToStr(now), TimeToStr(now.addSecs(-1)), TimeToStr(now.addSecs(-2))};
+    QVERIFY2(recent.contains(panel(2)), qPrintable(panel(2) + " at " + recent.first()));
     QVERIFY2(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)?$").match(panel(2)).hasMatch(), qPrintable(panel(2)));
 
     Form1->StatusBar1->SetSimplePanel(true);
