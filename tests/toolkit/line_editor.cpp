@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
+#include "ui.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -182,6 +183,49 @@ QString runDifferential(quint32 Seed, int Steps) {
   return {};
 }
 
+
+// What a plain string does under the same keys: the oracle for long texts. Its cursor
+// stops come from a layout of the whole text.
+struct Model {
+  QString text;
+  int cursor = 0, anchor = 0;
+  int from() const { return std::min(cursor, anchor); }
+  int to() const { return std::max(cursor, anchor); }
+  mutable std::unique_ptr<QTextLayout> layout;
+  int stop(int pos, bool next, QTextLayout::CursorMode mode) const {
+    if (!layout || layout->text() != text) layout = std::make_unique<QTextLayout>(text);
+    return next ? layout->nextCursorPosition(pos, mode) : layout->previousCursorPosition(pos, mode);
+  }
+  void move(int pos, bool mark) {
+    cursor = pos;
+    if (!mark) anchor = pos;
+  }
+  void replace(const QString& with) {
+    text.replace(from(), to() - from(), with);
+    cursor = anchor = from() + int(with.size());
+  }
+  void key(int k, Qt::KeyboardModifiers m) {
+    const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier;
+    const auto mode = ctrl ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
+    switch (k) {
+      case Qt::Key_Left: move(stop(cursor, false, mode), shift); break;
+      case Qt::Key_Right: move(stop(cursor, true, mode), shift); break;
+      case Qt::Key_Home: move(0, shift); break;
+      case Qt::Key_End: move(int(text.size()), shift); break;
+      case Qt::Key_Backspace:
+        if (ctrl) move(stop(cursor, false, QTextLayout::SkipWords), true);
+        else if (cursor == anchor && cursor > 0)
+          anchor = cursor - (cursor > 1 && text[cursor - 1].isLowSurrogate() ? 2 : 1);
+        replace({});
+        break;
+      case Qt::Key_Delete:
+        if (cursor == anchor) anchor = stop(cursor, true, QTextLayout::SkipCharacters);
+        replace({});
+        break;
+    }
+  }
+};
+
 const QString kLong = QString("lorem ipsum dolor sit amet, ").repeated(1200);  // 33 600 characters
 
 struct Fixture {
@@ -222,6 +266,228 @@ class LineEditorTest : public QObject {
     QFETCH(quint32, seed);
     const QString difference = runDifferential(seed, 150);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  }
+
+  // Seeded steps on a text past the whole-text limit, against the plain string; then
+  // undo all the way gives back the first text exactly and redo all the way the last.
+  void longTextFollowsThePlainString_data() {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed) QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+  }
+  void longTextFollowsThePlainString() {
+    QFETCH(quint32, seed);
+    QRandomGenerator r(seed);
+    Fixture f;
+    f.edit->setText(kLong);
+    Model m{kLong, int(kLong.size()), int(kLong.size()), {}};
+    QStringList log;
+    for (int i = 0; i < 250; ++i) {
+      const int roll = r.bounded(100);
+      if (roll < 30) {
+        const QString piece = kPieces[r.bounded(int(kPieces.size()))];
+        const QString typed = piece.front().isHighSurrogate() ? piece : piece.left(1);
+        log << "type " + typed;
+        QTest::sendKeyEvent(QTest::Click, f.edit, Qt::Key_unknown, typed, Qt::NoModifier);
+        m.replace(typed);
+      } else if (roll < 80) {
+        static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace,
+                                   Qt::Key_Delete};
+        const int k = keys[r.bounded(6)];
+        // Shift goes with the moves (Shift+Delete cuts), Ctrl with the word keys.
+        const bool move = k != Qt::Key_Backspace && k != Qt::Key_Delete;
+        const bool word = k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Backspace;
+        Qt::KeyboardModifiers mods;
+        if (move && r.bounded(2)) mods |= Qt::ShiftModifier;
+        if (word && r.bounded(3) == 0) mods |= Qt::ControlModifier;
+        // Long moves come in repeats, so the cursor travels beyond what is laid out.
+        const int repeat = k == Qt::Key_Left || k == Qt::Key_Right ? 1 + r.bounded(400) : 1;
+        log << QString("%1 x%2").arg(QKeySequence(mods | Qt::Key(k)).toString()).arg(repeat);
+        for (int n = 0; n < repeat; ++n) {
+          QTest::keyClick(f.edit, Qt::Key(k), mods);
+          m.key(k, mods);
+        }
+      } else if (roll < 88) {
+        log << "select all, copy";
+        f.keys(QKeySequence::SelectAll);
+        m.anchor = 0;
+        m.cursor = int(m.text.size());
+        if (r.bounded(2)) {
+          f.key(Qt::Key_Left, Qt::ShiftModifier);
+          m.key(Qt::Key_Left, Qt::ShiftModifier);
+        }
+        f.keys(QKeySequence::Copy);
+        if (m.from() < m.to()) QCOMPARE(QApplication::clipboard()->text(), m.text.mid(m.from(), m.to() - m.from()));
+      } else if (roll < 94) {
+        const int size = 1 + r.bounded(3000);
+        const QString clip = kLong.mid(r.bounded(int(kLong.size()) - size), size);
+        log << QString("paste %1").arg(size);
+        f.paste(clip);
+        m.replace(clip);
+      } else {
+        log << "cut";
+        const QString cut = m.text.mid(m.from(), m.to() - m.from());
+        f.keys(QKeySequence::Cut);
+        if (!cut.isEmpty()) {
+          QCOMPARE(QApplication::clipboard()->text(), cut);
+          m.replace({});
+        }
+      }
+      if (r.bounded(4) == 0) f.edit->repaint();
+      const bool same = f.edit->text() == m.text && f.edit->cursorPosition() == m.cursor &&
+                        f.edit->selectedText() == m.text.mid(m.from(), m.to() - m.from());
+      QVERIFY2(same, qPrintable(QString("step %1 (%2): cursor %3 (model %4), size %5 (model %6)")
+                                    .arg(i)
+                                    .arg(log.mid(std::max(0, int(log.size()) - 6)).join(", "))
+                                    .arg(f.edit->cursorPosition())
+                                    .arg(m.cursor)
+                                    .arg(f.edit->text().size())
+                                    .arg(m.text.size())));
+    }
+    const QString last = f.edit->text();
+    for (int i = 0; i < 1000 && f.edit->isUndoAvailable(); ++i) f.keys(QKeySequence::Undo);
+    QVERIFY(f.edit->text() == kLong);
+    for (int i = 0; i < 1000 && f.edit->isRedoAvailable(); ++i) QTest::keyClick(f.edit, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(f.edit->text() == last);
+  }
+
+  // What a user saw fail: Home, a letter, End, Ctrl+Z on a long text.
+  void undoKeepsTheWholeLongText() {
+    Fixture f;
+    f.paste(kLong);
+    QCOMPARE(f.changes, 1);
+    f.key(Qt::Key_Home);
+    QTest::keyClicks(f.edit, "AB");
+    f.key(Qt::Key_End);
+    f.edit->repaint();
+    QCOMPARE(f.edit->text(), "AB" + kLong);
+    QCOMPARE(f.changes, 3);
+    f.keys(QKeySequence::Undo);
+    QCOMPARE(f.edit->text(), kLong);
+    QCOMPARE(f.edit->cursorPosition(), 0);
+    f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.edit->text(), "AB" + kLong);
+    f.keys(QKeySequence::Undo);
+    f.keys(QKeySequence::Undo);
+    QCOMPARE(f.edit->text(), QString());
+    QCOMPARE(f.changes, 7);
+    QVERIFY(!f.edit->isUndoAvailable());
+  }
+
+  // Moving about raises no change; an equal text from code raises nothing either.
+  void changesAreRaisedOnlyForChanges() {
+    Fixture f;
+    f.edit->SetText(kLong);
+    QCOMPARE(f.changes, 1);
+    f.edit->SetText(kLong);
+    f.key(Qt::Key_Home);
+    f.key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    f.keys(QKeySequence::Copy);
+    f.keys(QKeySequence::SelectAll);
+    QCOMPARE(f.changes, 1);
+    f.key(Qt::Key_Delete);
+    QCOMPARE(f.edit->Text(), QString());
+    QCOMPARE(f.changes, 2);
+    f.key(Qt::Key_Backspace);
+    QCOMPARE(f.changes, 2);
+  }
+
+  // A screen reader gets all of a 100 000-character text: its length, any range, the
+  // caret and the selection, and edits it.
+  void screenReaderReadsTheWholeText() {
+    Fixture f;
+    const QString text = QString("0123456789").repeated(10000);
+    f.edit->SetText(text);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.edit);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QCOMPARE(a->text(QAccessible::Value), text);
+    QAccessibleTextInterface* t = a->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->characterCount(), 100000);
+    QCOMPARE(t->text(0, 100000), text);
+    QCOMPARE(t->text(50005, 50012), QString("5678901"));
+    QCOMPARE(t->cursorPosition(), 100000);
+    f.key(Qt::Key_Home);
+    f.key(Qt::Key_Right, Qt::ShiftModifier);
+    f.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(t->cursorPosition(), 2);
+    QCOMPARE(t->selectionCount(), 1);
+    int start = -1, end = -1;
+    t->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
+    t->setSelection(0, 99990, 100000);
+    QCOMPARE(f.edit->selectedText(), QString("0123456789"));
+    QAccessibleEditableTextInterface* e = a->editableTextInterface();
+    QVERIFY(e);
+    e->replaceText(99990, 100000, "end");
+    QCOMPARE(f.edit->Text(), text.left(99990) + "end");
+    QCOMPARE(t->characterCount(), 99993);
+    // What the reader reads around the caret comes from the whole text too.
+    int s = 0, en = 0;
+    QCOMPARE(t->textAtOffset(99991, QAccessible::CharBoundary, &s, &en), QString("n"));
+    QCOMPARE(s, 99991);
+  }
+
+  // The context menu's commands act on the whole text.
+  void contextMenuOfTheWholeText() {
+    Fixture f;
+    f.paste(kLong);
+    auto choose = [&](const QString& command) {
+      QTimer::singleShot(0, [command] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions())
+          if (a->text().remove('&').startsWith(command)) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+      });
+      QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(20, 10), f.edit->mapToGlobal(QPoint(20, 10)));
+      QApplication::sendEvent(f.edit, &e);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+    QApplication::clipboard()->clear();
+    choose("Select All");
+    choose("Copy");
+    QCOMPARE(QApplication::clipboard()->text(), kLong);
+    choose("Delete");
+    QCOMPARE(f.edit->Text(), QString());
+    choose("Paste");
+    choose("Paste");
+    QCOMPARE(f.edit->Text(), kLong + kLong);
+    choose("Undo");
+    QCOMPARE(f.edit->Text(), kLong);
+    choose("Redo");
+    QCOMPARE(f.edit->Text(), kLong + kLong);
+  }
+
+  // At the end of a long text the edit shows its last characters where a line edit
+  // holding only them shows them (to the pixel but for the phase of the glyphs), and a
+  // click lands on the character drawn there.
+  void longTextShowsWhereTheCursorIs() {
+    Fixture f;
+    const QString text = kLong + "THE END";
+    f.edit->SetText(text);
+    f.edit->repaint();
+    QLineEdit plain;
+    plain.setFont(f.edit->font());
+    plain.resize(f.edit->size());
+    const int cut = int(text.size()) - 300;
+    plain.setText(text.mid(cut));
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    ui::Screenshot(f.edit, "edit-long-text-end");
+    QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(f.edit)->textInterface();
+    QAccessibleTextInterface* theirs = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    for (int x = 6; x < f.edit->width() - 4; x += 23) {
+      const int at = ours->offsetAtPoint(f.edit->mapToGlobal(QPoint(x, 10)));
+      const int expected = cut + theirs->offsetAtPoint(plain.mapToGlobal(QPoint(x, 10)));
+      QVERIFY2(std::abs(at - expected) <= 1, qPrintable(QString("x %1: %2, line edit %3").arg(x).arg(at).arg(expected)));
+    }
+    QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(20, 10));
+    const int clicked = f.edit->cursorPosition();
+    QVERIFY(clicked > text.size() - 120 && clicked < text.size() - 60);
+    QTest::keyClick(f.edit, 'Q');
+    QCOMPARE(f.edit->text(), text.left(clicked) + "Q" + text.mid(clicked));
   }
 };
 
