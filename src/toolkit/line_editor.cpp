@@ -46,6 +46,12 @@ void LineEditor::setText(const QString& Text) {
     if (!m_text.isEmpty()) textRemoved(0, m_text);
     m_text = Text;
     if (!m_text.isEmpty()) textInserted(0, m_text);
+    // The buffer for the first change of a long text is made now, with its pages.
+    const qsizetype room = m_text.size() + m_text.size() / 8 + 4096;
+    if (m_text.size() > WholeLimit && (!m_spare.isDetached() || m_spare.capacity() < room)) {
+      m_spare = QString(room, QChar());
+      m_spare.resize(0);
+    }
   }
   m_history.clear();
   m_undoState = 0;
@@ -145,6 +151,27 @@ void LineEditor::addCommand(Kind K, int Pos, QStringView Chars, bool Descending,
   m_undoState = int(m_history.size());
 }
 
+void LineEditor::splice(int Pos, int Remove, QStringView Insert) {
+  const qsizetype size = m_text.size() - Remove + Insert.size();
+  if (m_text.isDetached() && m_text.capacity() >= size) {
+    m_text.replace(Pos, Remove, Insert.data(), Insert.size());
+    return;
+  }
+  // A text shared with a reader of it (a status panel showing it, say) is built anew,
+  // into the buffer of the text before last when that is free by now: a long text is
+  // then held twice at most, and the pages of its buffers are touched once.
+  QString next = std::move(m_spare);
+  if (!next.isDetached() || next.capacity() < size) {
+    next = QString();
+    next.reserve(size + size / 8 + 4096);
+    next.resize(size);  // its pages are touched here, once
+  }
+  next.resize(0);
+  next.append(QStringView(m_text).left(Pos)).append(Insert).append(QStringView(m_text).mid(Pos + Remove));
+  if (size > WholeLimit) m_spare = std::move(m_text);
+  m_text = std::move(next);
+}
+
 void LineEditor::textInserted(int Pos, const QString& Chars) {
   m_layoutDirty = true;
   QAccessibleTextInsertEvent e(this, Pos, Chars);
@@ -160,7 +187,7 @@ void LineEditor::textRemoved(int Pos, const QString& Chars) {
 void LineEditor::internalInsert(const QString& Text) {
   if (hasSelectedText()) addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
   if (Text.isEmpty()) return;
-  m_text.insert(m_cursor, Text);
+  splice(m_cursor, 0, Text);
   addCommand(Insert, m_cursor, Text, false);
   textInserted(m_cursor, Text);
   m_cursor += int(Text.size());
@@ -172,7 +199,7 @@ void LineEditor::internalDelete(bool WasBackspace) {
   if (hasSelectedText()) addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
   const QString removed(m_text.at(m_cursor));
   addCommand(WasBackspace ? Remove : Delete, m_cursor, removed, false);
-  m_text.remove(m_cursor, 1);
+  splice(m_cursor, 1, {});
   textRemoved(m_cursor, removed);
   m_textDirty = true;
 }
@@ -191,7 +218,7 @@ void LineEditor::removeSelectedText() {
     addCommand(RemoveSelection, m_selStart, text.mid(m_selStart, m_selEnd - m_selStart), true);
   }
   const QString removed = m_text.mid(m_selStart, m_selEnd - m_selStart);
-  m_text.remove(m_selStart, m_selEnd - m_selStart);
+  splice(m_selStart, m_selEnd - m_selStart, {});
   textRemoved(m_selStart, removed);
   if (m_cursor > m_selStart) m_cursor -= std::min(m_cursor, m_selEnd) - m_selStart;
   internalDeselect();
@@ -248,7 +275,7 @@ void LineEditor::internalUndo() {
     switch (cmd.kind) {
       case Insert:
         textRemoved(cmd.pos, cmd.chars);
-        m_text.remove(cmd.pos, n);
+        splice(cmd.pos, n, {});
         m_cursor = cmd.pos;
         break;
       case SetSelection:
@@ -258,13 +285,13 @@ void LineEditor::internalUndo() {
         break;
       case Remove:
       case RemoveSelection:
-        m_text.insert(cmd.pos, cmd.chars);
+        splice(cmd.pos, 0, cmd.chars);
         textInserted(cmd.pos, cmd.chars);
         m_cursor = first + 1;
         break;
       case Delete:
       case DeleteSelection:
-        m_text.insert(cmd.pos, cmd.chars);
+        splice(cmd.pos, 0, cmd.chars);
         textInserted(cmd.pos, cmd.chars);
         m_cursor = first;
         break;
@@ -290,7 +317,7 @@ void LineEditor::internalRedo() {
     const int last = cmd.descending ? cmd.pos : cmd.pos + n - 1;
     switch (cmd.kind) {
       case Insert:
-        m_text.insert(cmd.pos, cmd.chars);
+        splice(cmd.pos, 0, cmd.chars);
         textInserted(cmd.pos, cmd.chars);
         m_cursor = last + 1;
         break;
@@ -305,7 +332,7 @@ void LineEditor::internalRedo() {
       case RemoveSelection:
       case DeleteSelection:
         textRemoved(cmd.pos, cmd.chars);
-        m_text.remove(cmd.pos, n);
+        splice(cmd.pos, n, {});
         m_selStart = cmd.selStart;
         m_selEnd = cmd.selEnd;
         m_cursor = last;

@@ -116,6 +116,8 @@ class LineEditor : public QWidget {
   void deleteSelected();
   void copyTo(int Mode) const;
   void pasteFrom(int Mode);
+  // Replaces Remove characters at Pos of the text by Insert.
+  void splice(int Pos, int Remove, QStringView Insert);
   void textInserted(int Pos, const QString& Chars);
   void textRemoved(int Pos, const QString& Chars);
   void processShortcutOverride(QKeyEvent* E);
@@ -142,6 +144,7 @@ class LineEditor : public QWidget {
   void notifyCursor();
 
   QString m_text;
+  QString m_spare;  // the text before last, while it is long
   int m_cursor = 0;
   int m_selStart = 0;
   int m_selEnd = 0;
