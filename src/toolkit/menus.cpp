@@ -29,7 +29,7 @@ TPopupMenu::TPopupMenu(QWidget* Owner) : QMenu(Owner) {}
 
 TMenuItem* TPopupMenu::Items(int Index) const {
   const auto list = actions();
-  return Index >= 0 && Index < list.size() ? qobject_cast<TMenuItem*>(list[Index]) : nullptr;
+  return qobject_cast<TMenuItem*>(list[CheckIndex("Menu item", Index, int(list.size()))]);
 }
 
 void TPopupMenu::Popup(int X, int Y) { exec(QPoint(X, Y)); }

@@ -32,7 +32,7 @@ class TPopupMenu : public QMenu {
  public:
   explicit TPopupMenu(QWidget* Owner = nullptr);
   int Count() const { return int(actions().size()); }
-  // The item at Index; nullptr outside the range.
+  // The item at Index, dividing lines included.
   TMenuItem* Items(int Index) const;
   // Shows the menu with its top left corner at the screen point X, Y and returns when it closes.
   void Popup(int X, int Y);

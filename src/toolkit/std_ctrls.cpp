@@ -197,13 +197,11 @@ void TCheckListBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 bool TCheckListBox::Checked(int Index) const {
-  const QListWidgetItem* it = item(Index);
-  return it && it->checkState() == Qt::Checked;
+  return item(CheckIndex("Item", Index, count()))->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int Index, bool Value) {
-  QListWidgetItem* it = item(Index);
-  if (!it) return;
+  QListWidgetItem* it = item(CheckIndex("Item", Index, count()));
   m_fromCode = true;
   it->setCheckState(Value ? Qt::Checked : Qt::Unchecked);
   m_fromCode = false;

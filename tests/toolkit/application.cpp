@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
+#include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-// A window with one of each indexed control: 3 panels, 1 button, 2 pages, no bands.
+// A window with one of each indexed control: 3 panels, 1 button, 2 pages, no bands,
+// a menu of one item and a check list of two.
 struct Indexed {
   TForm form;
   TButton* go = Create<TButton>(&form, "Go", {.Left = 8, .Top = 8, .Width = 75, .Height = 25, .Caption = "Go"});
@@ -29,6 +31,8 @@ struct Indexed {
   TStatusBar* status = Create<TStatusBar>(&form, "Status", {.Top = 280, .Width = 300, .Height = 19});
   TToolBar* tools = Create<TToolBar>(&form, "Tools", {.Top = 80, .Width = 300, .Height = 26});
   TPageControl* pages = Create<TPageControl>(&form, "Pages", {.Top = 110, .Width = 300, .Height = 160});
+  TPopupMenu* menu = Create<TPopupMenu>(&form, "Menu");
+  TCheckListBox* list = Create<TCheckListBox>(&form, "List", {.Left = 100, .Top = 8, .Width = 100, .Height = 30});
 
   Indexed() {
     form.SetClientSize(320, 300);
@@ -36,6 +40,8 @@ struct Indexed {
     Create<TToolButton>(tools, "B0");
     Create<TTabSheet>(pages, "P0", {.Caption = "P0"});
     Create<TTabSheet>(pages, "P1", {.Caption = "P1"});
+    Create<TMenuItem>(menu, "Item");
+    list->SetItems({"a", "b"});
     form.show();
   }
 
@@ -109,6 +115,8 @@ class ApplicationTest : public QObject {
     QTest::newRow("button") << 4 << "Button index 1 is out of range 0..0";
     QTest::newRow("page") << 5 << "Page index 2 is out of range 0..1";
     QTest::newRow("constant table") << 6 << "Table index -1 is out of range 0..2";
+    QTest::newRow("menu item") << 7 << "Menu item index 1 is out of range 0..0";
+    QTest::newRow("check list entry") << 8 << "Item index 2 is out of range 0..1";
   }
   void errorsOfAHandlerReachTheMessageBox() {
     QFETCH(int, row);
@@ -126,6 +134,8 @@ class ApplicationTest : public QObject {
         [&] { w.tools->Buttons(1)->SetMarked(true); },
         [&] { w.pages->Pages(2)->Show(); },
         [&] { reached = Table[-1]; },
+        [&] { w.menu->Items(1)->SetCaption("x"); },
+        [&] { w.list->SetChecked(2, true); },
     };
     QCOMPARE(w.MessageOfClick([&] {
       try {

@@ -32,8 +32,8 @@ class MenusTest : public QObject {
     QVERIFY(menu->Items(1)->isSeparator());
     // A separator draws as a plain line, not as a titled section.
     QCOMPARE(menu->Items(1)->text(), QString());
-    QCOMPARE(menu->Items(-1), nullptr);
-    QCOMPARE(menu->Items(3), nullptr);
+    QVERIFY_THROWS_EXCEPTION(EIndexError, menu->Items(-1));
+    QVERIFY_THROWS_EXCEPTION(EIndexError, menu->Items(3));
     menu->Items(1)->SetCaption("Снова пункт");
     QVERIFY(!menu->Items(1)->isSeparator());
   }

@@ -511,7 +511,7 @@ class ToolBarTest : public QObject {
     QStringList chosen;
     for (int i = 0; i < f.menuA->Count(); ++i)
       f.menuA->Items(i)->OnClick = [&, i](TObject*) { chosen << f.menuA->Items(i)->Caption(); };
-    QCOMPARE(f.menuA->Items(9), nullptr);
+    QVERIFY_THROWS_EXCEPTION(EIndexError, f.menuA->Items(9));
     QVERIFY(f.menuA->Items(1)->isSeparator());
     // A click on the separator chooses nothing and leaves the menu open; then "Two".
     bool openAfterSeparator = false;
