@@ -3,6 +3,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/hints.h"
+#include "toolkit/look.h"
 #include "toolkit/menus.h"
 
 #include <QAbstractEventDispatcher>
@@ -115,6 +116,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
+  UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
   if (QIcon icon(QStringLiteral(":/MAINICON")); !icon.isNull()) QApplication::setWindowIcon(icon);

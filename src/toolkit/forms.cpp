@@ -1,13 +1,13 @@
 #include "toolkit/forms.h"
 
 #include "toolkit/events.h"
+#include "toolkit/look.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -42,7 +42,11 @@ void TForm::DoCreate() {
   ApplyTabOrder(this);
 }
 
-TPanel::TPanel(QWidget* Parent) : QFrame(Parent) { UpdateFrame(); }
+TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
+  // A windowed control paints its own ground: nothing beneath it ever shows through.
+  setAutoFillBackground(true);
+  UpdateFrame();
+}
 
 void TPanel::SetBevelOuter(TBevelCut Value) {
   m_bevelOuter = Value;
@@ -64,6 +68,17 @@ void TPanel::UpdateFrame() {
   } else {
     setFrameStyle(QFrame::NoFrame);
   }
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  // The frame style gives the frame its width; the toolkit's style draws it.
+  if (frameShape() == QFrame::NoFrame) return;
+  QPainter p(this);
+  if (m_borderStyle == bsSingle)
+    look::DrawBevel(p, this, rect(), QFrame::Panel, true, 2);
+  else
+    look::DrawBevel(p, this, rect(), QFrame::Panel, m_bevelOuter == bvLowered);
 }
 
 TBevel::TBevel(QWidget* Parent) : QWidget(Parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -78,10 +93,10 @@ void TBevel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
   switch (m_shape) {
-    case bsBox: qDrawShadePanel(&p, r, palette(), true, 1); break;
-    case bsFrame: qDrawShadeRect(&p, r, palette(), true, 1); break;
-    case bsTopLine: qDrawShadeLine(&p, r.topLeft(), r.topRight(), palette(), true, 1); break;
-    case bsBottomLine: qDrawShadeLine(&p, r.bottomLeft(), r.bottomRight(), palette(), true, 1); break;
+    case bsBox: look::DrawBevel(p, this, r, QFrame::Panel, true); break;
+    case bsFrame: look::DrawBevel(p, this, r, QFrame::Box, true); break;
+    case bsTopLine: look::DrawBevel(p, this, r, QFrame::HLine, true); break;
+    case bsBottomLine: look::DrawBevel(p, this, r.adjusted(0, r.height() - 2, 0, 0), QFrame::HLine, true); break;
     case bsSpacer: break;
   }
 }

@@ -62,6 +62,9 @@ class TPanel : public QFrame, public TControl {
   TBorderStyle BorderStyle() const { return m_borderStyle; }
   void SetBorderStyle(TBorderStyle Value);
 
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
  private:
   void UpdateFrame();
   TBevelCut m_bevelOuter = bvRaised;

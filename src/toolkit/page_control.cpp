@@ -3,29 +3,14 @@
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
 
-#include <QProxyStyle>
 #include <QTabBar>
 
 namespace {
 
-// Desktop tabs are as wide as their captions with a narrow padding; the theme's own
-// padding would push them under a control standing beside the tab row.
-class TabStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 12;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
 // A tab bar whose tabs are TabHeight high (0: the style's own height).
 class TabBar : public QTabBar {
  public:
-  explicit TabBar(QWidget* parent) : QTabBar(parent) {
-    auto* style = new TabStyle;
-    style->setParent(this);
-    setStyle(style);
-  }
+  using QTabBar::QTabBar;
   int height = 0;
 
  protected:
@@ -99,6 +84,8 @@ void notifySelection(QTabBar* bar, int index) {
 }  // namespace
 
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
+  // A windowed control paints its own ground: nothing beneath it ever shows through.
+  setAutoFillBackground(true);
   PageControl->SheetChanged(this);
 }
 
@@ -115,6 +102,7 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
   (void)factoryInstalled;
   setTabBar(new TabBar(this));
+  setAutoFillBackground(true);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 

@@ -3,12 +3,14 @@
 #include "toolkit/accessible.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
+#include "toolkit/look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSizeGrip>
-#include <qdrawutil.h>
+#include <QFrame>
 
 #include <algorithm>
 
@@ -25,9 +27,9 @@ String visiblePart(const String& text, int width) {
   return part;
 }
 
-void drawBevel(QPainter& p, const QRect& r, const QPalette& pal, TStatusPanelBevel bevel) {
-  if (bevel == pbNone) return;
-  qDrawShadePanel(&p, r, pal, bevel == pbLowered, 1);
+void drawBevel(QPainter& p, const QWidget* bar, const QRect& r, TStatusPanelBevel bevel) {
+  if (bevel == pbNone || r.width() < 2 || r.height() < 2) return;
+  look::DrawBevel(p, bar, r, QFrame::Panel, bevel == pbLowered);
 }
 
 // A screen reader sees each panel as its own text child of the bar.
@@ -96,6 +98,7 @@ TStatusPanel* TStatusPanels::Add() {
 TStatusBar::TStatusBar(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(statusBarFactory), true);
   (void)factoryInstalled;
+  setAutoFillBackground(true);
   resize(width(), 19);
   m_grip = new QSizeGrip(this);
   UpdateFontAndColors();
@@ -144,7 +147,16 @@ void TStatusBar::UpdateFontAndColors() {
     setFont(SystemFont());
     setPalette(QPalette());
   } else {
-    setPalette(QPalette());
+    // The own font colour is kept in every theme; on a dark one the bar takes a light
+    // ground, so that the text stays readable.
+    QPalette ground = QApplication::palette(this);
+    const QColor window = ground.color(QPalette::Window);
+    if (qGray(window.rgb()) < 128) {
+      ground.setColor(QPalette::Window, QColor(224, 224, 220));
+      ground.setColor(QPalette::Light, Qt::white);
+      ground.setColor(QPalette::Dark, QColor(128, 128, 124));
+    }
+    setPalette(ground);
     ApplyFont(this, m_font);
   }
   update();
@@ -162,7 +174,9 @@ QRect TStatusBar::PanelRect(int Index) const {
   for (int i = 0; i < Index; ++i) x += m_panels[i]->Width();
   const bool last = Index == m_panels.Count() - 1;
   const int w = last ? std::max(0, width() - x) : m_panels[Index]->Width();
-  return QRect(x, 0, w, height()).adjusted(0, 2, -2, 0);
+  // Two pixels of air above each panel and between panels; a panel squeezed out at the
+  // right end is empty, never negative.
+  return QRect(x, 2, std::max(0, w - 2), std::max(0, height() - 2));
 }
 
 void TStatusBar::PanelChanged(const TStatusPanel* Panel) {
@@ -183,7 +197,7 @@ void TStatusBar::paintEvent(QPaintEvent* Event) {
   // The clock repaints one panel a second; the others are left as they are.
   auto drawPanel = [&](const QRect& r, TStatusPanelBevel bevel, const String& text) {
     if (!Event->rect().intersects(r)) return;
-    drawBevel(p, r, palette(), bevel);
+    drawBevel(p, this, r, bevel);
     const QRect inner = r.adjusted(kTextMargin, 1, -kTextMargin, -1);
     const int baseline = inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
     p.setClipRect(inner);
@@ -201,6 +215,7 @@ void TStatusBar::resizeEvent(QResizeEvent*) { UpdateGrip(); }
 
 bool TStatusBar::event(QEvent* Event) {
   if (Event->type() == QEvent::ParentChange || Event->type() == QEvent::Show) UpdateGrip();
+  if (Event->type() == QEvent::ApplicationPaletteChange) UpdateFontAndColors();
   return QWidget::event(Event);
 }
 

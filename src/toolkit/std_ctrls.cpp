@@ -1,17 +1,15 @@
 #include "toolkit/std_ctrls.h"
 
 #include "toolkit/events.h"
+#include "toolkit/look.h"
 
-#include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <qdrawutil.h>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <limits>
@@ -19,9 +17,9 @@
 void TGroupBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics metrics = fontMetrics();
-  // An etched line in the theme's light and dark; the style's own group frame would put
-  // its top under the caption.
-  qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
+  // An etched frame from the style's bevel; the style's own group frame would put its
+  // top under the caption.
+  look::DrawBevel(p, this, rect().adjusted(0, metrics.height() / 2, 0, 0), QFrame::Box, true);
   if (title().isEmpty()) return;
   constexpr int kCaptionLeft = 8, kCaptionPadding = 2;
   const QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
@@ -72,33 +70,32 @@ void TLabel::Assign(const TProps& Props) {
   if (m_autoSize) adjustSize();
 }
 
-namespace {
-
-// Desktop check boxes keep their caption close to the mark; the stored widths count on it.
-class CheckBoxStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override {
-    if (Metric == PM_CheckBoxLabelSpacing) return 3;
-    return QProxyStyle::pixelMetric(Metric, Option, Widget);
-  }
-};
-
-QStyle* checkBoxStyle() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    // The same style as the rest of the window, but for the spacing.
-    style = new CheckBoxStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(qApp);
-  }
-  return style;
+TCheckBox::TCheckBox(QWidget* Parent) : QCheckBox(Parent) {
+  connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
-}  // namespace
+void TCheckBox::SetCaption(const String& Value) {
+  setText(Value);
+  FitCaption();
+}
 
-TCheckBox::TCheckBox(QWidget* Parent) : QCheckBox(Parent) {
-  setStyle(checkBoxStyle());
-  connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
+void TCheckBox::FitCaption() {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+  // One pixel more than the caption's advance, so that its last stroke is never cut.
+  if (const int need = fontMetrics().horizontalAdvance(text()) + 1 + width() - room.width(); need > width())
+    resize(need, height());
+}
+
+void TCheckBox::changeEvent(QEvent* Event) {
+  QCheckBox::changeEvent(Event);
+  if (Event->type() == QEvent::StyleChange || Event->type() == QEvent::FontChange) FitCaption();
+}
+
+void TCheckBox::resizeEvent(QResizeEvent* Event) {
+  QCheckBox::resizeEvent(Event);
+  FitCaption();
 }
 
 TButton::TButton(QWidget* Parent) : QPushButton(Parent) {
@@ -158,6 +155,28 @@ void TComboBox::SetItems(std::initializer_list<const char*> Items) {
   clear();
   for (const char* item : Items) addItem(QString::fromUtf8(item));
   setCurrentIndex(-1);
+  FitItems();
+}
+
+void TComboBox::FitItems() {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+  // Two pixels for the edit's caret and margins.
+  if (const int need = widest + 2 + width() - field.width(); field.isValid() && need > width())
+    resize(need, height());
+}
+
+void TComboBox::changeEvent(QEvent* Event) {
+  QComboBox::changeEvent(Event);
+  if (Event->type() == QEvent::StyleChange || Event->type() == QEvent::FontChange) FitItems();
+}
+
+void TComboBox::resizeEvent(QResizeEvent* Event) {
+  QComboBox::resizeEvent(Event);
+  FitItems();
 }
 
 int TComboBox::ItemIndex() const {
@@ -220,6 +239,13 @@ int TCheckListBox::RowHeight() const {
   QStyleOptionButton option;
   option.initFrom(this);
   return std::max(m_itemHeight, style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
+}
+
+void TCheckListBox::initViewItemOption(QStyleOptionViewItem* Option) const {
+  QListWidget::initViewItemOption(Option);
+  // Qt draws the entries of an unfocused list as in an inactive window, which some themes
+  // grey like disabled ones; on the desktop they read as any other text of the window.
+  if (isActiveWindow()) Option->state |= QStyle::State_Active;
 }
 
 void TCheckListBox::keyPressEvent(QKeyEvent* Event) {

@@ -21,7 +21,7 @@
 class TGroupBox : public QGroupBox, public TControl {
   Q_OBJECT
  public:
-  explicit TGroupBox(QWidget* Parent = nullptr) : QGroupBox(Parent) {}
+  explicit TGroupBox(QWidget* Parent = nullptr) : QGroupBox(Parent) { setAutoFillBackground(true); }
   String Caption() const override { return title(); }
   void SetCaption(const String& Value) override { setTitle(Value); }
 
@@ -58,12 +58,20 @@ class TCheckBox : public QCheckBox, public TControl {
  public:
   explicit TCheckBox(QWidget* Parent = nullptr);
   String Caption() const override { return text(); }
-  void SetCaption(const String& Value) override { setText(Value); }
+  void SetCaption(const String& Value) override;
   bool Checked() const { return isChecked(); }
   // A stored or programmatic state: raises nothing.
   void SetChecked(bool Value) { setChecked(Value); }
 
   TNotifyEvent OnClick;
+
+ protected:
+  void changeEvent(QEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  // Widens the box to the right where its caption does not fit beside the mark.
+  void FitCaption();
 };
 
 class TButton : public QPushButton, public TControl {
@@ -115,7 +123,13 @@ class TComboBox : public QComboBox, public TControl {
   // back the last choice.
   TNotifyEvent OnChange;
 
+ protected:
+  void changeEvent(QEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
  private:
+  // Widens the box to the right where the style's field is too narrow for an item.
+  void FitItems();
   void EditingFinished();
   void ShowTextStart();
 
@@ -142,6 +156,7 @@ class TCheckListBox : public QListWidget, public TControl {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  void initViewItemOption(QStyleOptionViewItem* Option) const override;
 
  private:
   int RowHeight() const;

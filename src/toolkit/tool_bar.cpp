@@ -1,6 +1,7 @@
 #include "toolkit/tool_bar.h"
 
 #include "toolkit/graphics.h"
+#include "toolkit/look.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar_menus.h"
 
@@ -9,10 +10,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QFrame>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -395,12 +396,13 @@ void TToolBar::paintEvent(QPaintEvent*) {
   if (!m_edgeBorders) return;
   QPainter p(this);
   const QRect r = rect();
-  if (m_edgeBorders & ebTop) qDrawShadeLine(&p, r.left(), r.top(), r.right(), r.top(), palette(), true, 1, 0);
+  // Etched lines, two pixels wide, along the chosen sides.
+  if (m_edgeBorders & ebTop) look::DrawBevel(p, this, QRect(r.left(), r.top(), r.width(), 2), QFrame::HLine, true);
   if (m_edgeBorders & ebBottom)
-    qDrawShadeLine(&p, r.left(), r.bottom() - 1, r.right(), r.bottom() - 1, palette(), true, 1, 0);
-  if (m_edgeBorders & ebLeft) qDrawShadeLine(&p, r.left(), r.top(), r.left(), r.bottom(), palette(), true, 1, 0);
+    look::DrawBevel(p, this, QRect(r.left(), r.bottom() - 1, r.width(), 2), QFrame::HLine, true);
+  if (m_edgeBorders & ebLeft) look::DrawBevel(p, this, QRect(r.left(), r.top(), 2, r.height()), QFrame::VLine, true);
   if (m_edgeBorders & ebRight)
-    qDrawShadeLine(&p, r.right() - 1, r.top(), r.right() - 1, r.bottom(), palette(), true, 1, 0);
+    look::DrawBevel(p, this, QRect(r.right() - 1, r.top(), 2, r.height()), QFrame::VLine, true);
 }
 
 void TToolBar::resizeEvent(QResizeEvent* E) {

@@ -1,13 +1,14 @@
 #include "toolkit/track_bar.h"
 
 #include "toolkit/events.h"
+#include "toolkit/look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
+#include <QFrame>
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Qt::Horizontal, Parent) {
   setRange(0, 10);
   setTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
   setSingleStep(m_lineSize);
   setPageStep(m_pageSize);
   connect(this, &QAbstractSlider::valueChanged, this, [this] { Fire(OnChange, this); });
@@ -138,7 +140,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   const int thumbLength = ThumbLength();
   const int centre = cross + thumbLength / 2;
   const QRect channel = oriented(QRect(ChannelStart() - 2, centre - 2, ChannelEnd() - ChannelStart() + 4, 4));
-  qDrawShadePanel(&p, channel, palette(), true, 1, &palette().brush(QPalette::Base));
+  look::DrawBevel(p, this, channel, QFrame::Panel, true, 2);
 
   p.setPen(palette().color(QPalette::WindowText));
   const bool before = m_tickMarks != tmBottomRight, after = m_tickMarks != tmTopLeft;
@@ -153,11 +155,16 @@ void TTrackBar::paintEvent(QPaintEvent*) {
   }
 
   if (m_sliderVisible) {
-    QStyleOptionButton button;
-    button.initFrom(this);
-    button.rect = ThumbRect();
-    button.state |= isSliderDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
+    QStyleOptionSlider thumb;
+    thumb.initFrom(this);
+    thumb.rect = ThumbRect();
+    thumb.orientation = orientation();
+    // With marks on one side only, the thumb points towards them.
+    thumb.tickPosition = m_tickStyle == tsNone || m_tickMarks == tmBoth ? QSlider::NoTicks
+                         : m_tickMarks == tmTopLeft                    ? QSlider::TicksAbove
+                                                                       : QSlider::TicksBelow;
+    thumb.state |= isSliderDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(look::PE_TrackBarThumb, &thumb, &p, this);
   }
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

@@ -1,6 +1,6 @@
 #include "test_main.h"
 
-#include <QStyleFactory>
+#include "toolkit/look.h"
 
 #include <ctime>
 
@@ -11,7 +11,7 @@ int RunTests(int argc, char** argv, QObject* Suite) {
   qputenv("TZ", "UTC");
   tzset();
   Application->Initialize(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  UseStyle("Fusion");
   Application->SetTitle("TCoolBar/TToolBar/TStatusBar - демонстрационная программа");
   QTEST_SET_MAIN_SOURCE_PATH
   const int result = QTest::qExec(Suite, argc, argv);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTabBar>
 #include <QTimer>
@@ -54,8 +55,9 @@ void Screenshot(QWidget* Widget, const QString& Name) { Screenshot(Widget->grab(
 
 void Screenshot(const QPixmap& Picture, const QString& Name) {
   const QString dir = qEnvironmentVariable("BARDEMO_SCREENSHOTS", QStringLiteral("screenshots"));
-  QDir().mkpath(dir);
-  Picture.save(dir + QLatin1Char('/') + Name + QStringLiteral(".png"));
+  const QString file = dir + QLatin1Char('/') + Name + QStringLiteral(".png");
+  QDir().mkpath(QFileInfo(file).path());
+  Picture.save(file);
 }
 
 }  // namespace ui

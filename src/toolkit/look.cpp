@@ -1,0 +1,344 @@
+#include "toolkit/look.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The desktop's check mark is 13 pixels; the stored check box and check list rows are 16
+// and 17 pixels high, which leaves room for no larger mark than this.
+constexpr int kMaxIndicator = 16;
+
+int luma(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
+
+QColor mix(const QColor& from, const QColor& to, double share) {
+  auto m = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+  return QColor(m(from.red(), to.red()), m(from.green(), to.green()), m(from.blue(), to.blue()));
+}
+
+// The palette's own edge colour, or, where it stands too close to the window colour to
+// be seen, a colour that far from it towards the extreme (white or black).
+QColor edge(const QColor& own, const QColor& ground, const QColor& extreme, int least) {
+  if (std::abs(luma(own) - luma(ground)) >= least) return own;
+  const int room = std::abs(luma(extreme) - luma(ground));
+  if (room == 0) return own;
+  return mix(ground, extreme, std::min(1.0, double(least) / room));
+}
+
+QColor shadowOf(const QPalette& pal) { return mix(look::BevelDark(pal), pal.color(QPalette::Shadow), 0.5); }
+
+void hline(QPainter* p, int x1, int x2, int y, const QColor& c) {
+  if (x2 >= x1) p->fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
+}
+void vline(QPainter* p, int x, int y1, int y2, const QColor& c) {
+  if (y2 >= y1) p->fillRect(QRect(x, y1, 1, y2 - y1 + 1), c);
+}
+
+// One ring of a bevel: top and left in one colour, bottom and right in the other.
+void ring(QPainter* p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  hline(p, r.left(), r.right(), r.top(), topLeft);
+  vline(p, r.left(), r.top() + 1, r.bottom(), topLeft);
+  hline(p, r.left() + 1, r.right(), r.bottom(), bottomRight);
+  vline(p, r.right(), r.top() + 1, r.bottom() - 1, bottomRight);
+}
+
+void drawBevel(const QStyleOptionFrame* o, QPainter* p) {
+  const QPalette& pal = o->palette;
+  const QColor light = look::BevelLight(pal), dark = look::BevelDark(pal);
+  const bool sunken = o->state & QStyle::State_Sunken;
+  const QRect r = o->rect;
+  p->save();
+  switch (o->frameShape) {
+    case QFrame::HLine:
+      hline(p, r.left(), r.right(), r.top(), sunken ? dark : light);
+      hline(p, r.left(), r.right(), r.top() + 1, sunken ? light : dark);
+      break;
+    case QFrame::VLine:
+      vline(p, r.left(), r.top(), r.bottom(), sunken ? dark : light);
+      vline(p, r.left() + 1, r.top(), r.bottom(), sunken ? light : dark);
+      break;
+    case QFrame::Box:
+      // Etched: a groove when sunken, a ridge when raised.
+      ring(p, r.adjusted(1, 1, 0, 0), sunken ? light : dark, sunken ? light : dark);
+      ring(p, r.adjusted(0, 0, -1, -1), sunken ? dark : light, sunken ? dark : light);
+      break;
+    default:
+      if (o->lineWidth >= 2) {
+        if (sunken) {
+          ring(p, r, dark, light);
+          ring(p, r.adjusted(1, 1, -1, -1), shadowOf(pal), pal.color(QPalette::Window));
+        } else {
+          ring(p, r, light, shadowOf(pal));
+          ring(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Window), dark);
+        }
+      } else {
+        ring(p, r, sunken ? dark : light, sunken ? light : dark);
+      }
+      break;
+  }
+  p->restore();
+}
+
+// The thumb as a polygon in its rectangle, pointed downwards when Pointed.
+QPolygon thumbShape(const QRect& r, bool pointed) {
+  if (!pointed) return QPolygon(QRect(r.topLeft(), r.size() - QSize(1, 1)), true);
+  const int half = (r.width() - 1) / 2;
+  const int shoulder = std::max(r.top(), r.bottom() - half);
+  return QPolygon({r.topLeft(), QPoint(r.right(), r.top()), QPoint(r.right(), shoulder),
+                   QPoint(r.left() + half, shoulder + half), QPoint(r.left(), shoulder)});
+}
+
+void drawThumb(const QStyleOptionSlider* o, QPainter* p) {
+  const QPalette& pal = o->palette;
+  const bool vertical = o->orientation == Qt::Vertical;
+  const bool pointed = o->tickPosition == QSlider::TicksAbove || o->tickPosition == QSlider::TicksBelow;
+  const bool flip = o->tickPosition == QSlider::TicksAbove;
+  // The shape is made pointing down in a horizontal frame, then turned into place.
+  QRect r = o->rect;
+  if (vertical) r = QRect(r.y(), r.x(), r.height(), r.width());
+  QTransform turn;
+  if (vertical) turn = QTransform(0, 1, 1, 0, 0, 0);
+  if (flip) turn = QTransform(1, 0, 0, -1, 0, r.top() + r.bottom()) * turn;
+  const QPolygon outer = turn.map(thumbShape(r, pointed));
+  const QPolygon inner = turn.map(thumbShape(r.adjusted(1, 1, -1, -1), pointed));
+
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setPen(Qt::NoPen);
+  // On a ground about as light as the lit edge, a face a shade darker keeps the edge seen.
+  QColor face = pal.color(QPalette::Button);
+  if (luma(look::BevelLight(pal)) - luma(pal.color(QPalette::Window)) < 20) face = mix(face, look::BevelDark(pal), 0.2);
+  if (o->state & QStyle::State_Sunken) face = mix(face, look::BevelDark(pal), 0.3);
+  p->setBrush(face);
+  p->drawPolygon(outer);
+  // An edge facing up or left is lit; one facing down or right lies in shadow. Of the two
+  // edges of the point, the one nearer the start of the channel is lit.
+  auto strokeEdges = [&](const QPolygon& poly, const QColor& lit, const QColor& dark) {
+    const QPointF centre = QRectF(poly.boundingRect()).center();
+    for (int i = 0; i < poly.size(); ++i) {
+      const QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (a == b) continue;
+      QPointF normal(b.y() - a.y(), a.x() - b.x());
+      const QPointF mid = (QPointF(a) + QPointF(b)) / 2;
+      if (QPointF::dotProduct(normal, mid - centre) < 0) normal = -normal;
+      const double sum = normal.x() + normal.y();
+      const bool isLit = sum < -0.5 || (std::abs(sum) <= 0.5 && (vertical ? normal.y() < 0 : normal.x() < 0));
+      if (!lit.isValid() && isLit) continue;
+      if (!dark.isValid() && !isLit) continue;
+      p->setPen(isLit ? lit : dark);
+      p->drawLine(a, b);
+    }
+  };
+  strokeEdges(outer, look::BevelLight(pal), shadowOf(pal));
+  strokeEdges(inner, QColor(), look::BevelDark(pal));
+  p->restore();
+}
+
+void drawFocus(const QStyleOption* o, QPainter* p) {
+  // A dotted line in the text colour, as on the desktop: plain on any ground.
+  QColor colour = o->palette.color(QPalette::WindowText);
+  if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(o); f && f->backgroundColor.isValid())
+    colour = luma(f->backgroundColor) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+  if (o->state & QStyle::State_Selected) colour = o->palette.color(QPalette::HighlightedText);
+  const QRect r = o->rect;
+  if (r.width() < 2 || r.height() < 2) return;
+  p->save();
+  for (int x = r.left(); x <= r.right(); x += 2) {
+    p->fillRect(x, r.top(), 1, 1, colour);
+    p->fillRect(x, r.bottom(), 1, 1, colour);
+  }
+  for (int y = r.top() + 2; y < r.bottom(); y += 2) {
+    p->fillRect(r.left(), y, 1, 1, colour);
+    p->fillRect(r.right(), y, 1, 1, colour);
+  }
+  p->restore();
+}
+
+class LookStyle : public QProxyStyle {
+ public:
+  LookStyle(QStyle* base, const QString& key) : QProxyStyle(base), m_key(key) {}
+  QString Key() const { return m_key; }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      // Desktop check boxes keep their caption close to the mark; the stored widths count on it.
+      case PM_CheckBoxLabelSpacing: return 3;
+      // Desktop tabs are as wide as their captions with a narrow padding; a wider one would
+      // push them under a control standing beside the tab row.
+      case PM_TabBarTabHSpace: return 12;
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return std::min(own, kMaxIndicator);
+      // Tooltip text keeps clear of the tooltip's border.
+      case PM_ToolTipLabelFrameWidth: return std::max(own, 2);
+      default: return own;
+    }
+  }
+
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+    const QRect own = QProxyStyle::subElementRect(element, option, widget);
+    switch (element) {
+      case SE_CheckBoxIndicator: {
+        // The desktop's mark in the style's own drawing, standing where the style puts it.
+        QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+        r.moveCenter(QPoint(own.center().x(), option->rect.center().y()));
+        r.moveLeft(own.left());
+        return r;
+      }
+      case SE_CheckBoxFocusRect: {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!button || button->text.isEmpty()) return own;
+        const QRect room = subElementRect(SE_CheckBoxContents, option, widget);
+        const QRect text = option->fontMetrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                                            button->text);
+        return text.adjusted(-2, -1, 2, 1).intersected(option->rect);
+      }
+      case SE_CheckBoxContents: {
+        // The caption follows the mark at the desktop's spacing.
+        const QRect mark = subElementRect(SE_CheckBoxIndicator, option, widget);
+        QRect r = QStyle::visualRect(option->direction, option->rect, option->rect);
+        r.setLeft(QStyle::visualRect(option->direction, option->rect, mark).right() + 1 +
+                  pixelMetric(PM_CheckBoxLabelSpacing, option, widget));
+        return QStyle::visualRect(option->direction, option->rect, r);
+      }
+      case SE_ItemViewItemCheckIndicator:
+        // A style that places a larger mark than it was asked for gets the smaller one,
+        // centred where its own would have been, so that a check list row holds it.
+        if (own.width() > kMaxIndicator || own.height() > kMaxIndicator) {
+          QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+          r.moveCenter(own.center());
+          return r;
+        }
+        return own;
+      default: return own;
+    }
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize own = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // The tab bar has already added the narrow padding to the caption; a style's own,
+    // wider padding would push the tabs under a control beside the tab row.
+    if (type == CT_TabBarTab) return QSize(std::min(own.width(), contents.width()), own.height());
+    return own;
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (element == CE_TabBarTabLabel && tab && tab->icon.isNull()) {
+      // The caption stands in the middle of the tab in the window's text colour. A style's
+      // own label keeps margins of its own inside the narrow desktop tab and would cut it.
+      const bool selected = tab->state & State_Selected;
+      const int shift = selected ? 0 : pixelMetric(PM_TabBarTabShiftVertical, tab, widget);
+      const bool vertical = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast ||
+                            tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast;
+      if (!vertical) {
+        drawItemText(painter, tab->rect.translated(0, shift), Qt::AlignCenter | Qt::TextShowMnemonic, tab->palette,
+                     tab->state & State_Enabled, tab->text, QPalette::WindowText);
+        return;
+      }
+    }
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_CheckBox && button && button->icon.isNull()) {
+      // The mark in the style's drawing, the caption and the focus line laid out by the
+      // toolkit, as the styles built on Qt's common style do; some styles lay them out by
+      // their own, wider measures.
+      QStyleOptionButton part(*button);
+      part.rect = subElementRect(SE_CheckBoxIndicator, button, widget);
+      drawPrimitive(PE_IndicatorCheckBox, &part, painter, widget);
+      part.rect = subElementRect(SE_CheckBoxContents, button, widget);
+      drawControl(CE_CheckBoxLabel, &part, painter, widget);
+      if (button->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        focus.rect = subElementRect(SE_CheckBoxFocusRect, button, widget);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+      }
+      return;
+    }
+    if (element == CE_CheckBoxLabel && button && button->icon.isNull()) {
+      // Drawn in the caption's room as the desktop does; a style's own label may keep a
+      // margin of its own there and cut the caption short.
+      drawItemText(painter, button->rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                   button->palette, button->state & State_Enabled, button->text, QPalette::WindowText);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == look::PE_Bevel) {
+      if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) drawBevel(frame, painter);
+      return;
+    }
+    if (element == look::PE_TrackBarThumb) {
+      if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) drawThumb(slider, painter);
+      return;
+    }
+    if (element == PE_FrameFocusRect) {
+      drawFocus(option, painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  QString m_key;
+};
+
+}  // namespace
+
+namespace look {
+
+QColor BevelLight(const QPalette& Palette) {
+  return edge(Palette.color(QPalette::Light), Palette.color(QPalette::Window), Qt::white, 40);
+}
+
+QColor BevelDark(const QPalette& Palette) {
+  return edge(Palette.color(QPalette::Dark), Palette.color(QPalette::Window), Qt::black, 64);
+}
+
+void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,
+               int LineWidth) {
+  QStyleOptionFrame option;
+  option.initFrom(Widget);
+  option.rect = Rect;
+  option.frameShape = QFrame::Shape(FrameShape);
+  option.lineWidth = LineWidth;
+  option.midLineWidth = 0;
+  option.state |= Sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+  if (const auto* layer = dynamic_cast<const LookStyle*>(Widget->style()))
+    layer->drawPrimitive(PE_Bevel, &option, &Painter, Widget);
+  else
+    drawBevel(&option, &Painter);  // a widget given a style of its own, outside the toolkit
+}
+
+}  // namespace look
+
+bool UseStyle(const String& Name) {
+  const auto* current = dynamic_cast<const LookStyle*>(QApplication::style());
+  const QString key = !Name.isEmpty() ? Name : current ? current->Key() : QApplication::style()->name();
+  QStyle* base = QStyleFactory::create(key);
+  if (!base) return false;
+  QApplication::setStyle(new LookStyle(base, key));
+  return true;
+}
+
+String StyleName() {
+  const auto* current = dynamic_cast<const LookStyle*>(QApplication::style());
+  return current ? current->Key() : QApplication::style()->name();
+}
