@@ -7,6 +7,7 @@
 #include "toolkit/menus.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessibleObject>
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
@@ -90,6 +91,20 @@ class EventWatcher : public QObject {
   }
 };
 
+// A screen reader names the application by its title, as the task bar does, not by the
+// identifier the desktop matches windows with.
+class ApplicationAccessible : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && Application && !Application->Title().isEmpty()) return Application->Title();
+    return QAccessibleApplication::text(Kind);
+  }
+};
+
+QAccessibleInterface* applicationFactory(const QString&, QObject* object) {
+  return object == qApp ? new ApplicationAccessible : nullptr;
+}
+
 }  // namespace
 
 // Made once and never destroyed, like the QApplication in any Qt program's main: when
@@ -115,6 +130,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // Qt puts first); with no X server it still starts on Wayland.
   if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  static const bool factoryInstalled = (QAccessible::installFactory(applicationFactory), true);
+  (void)factoryInstalled;
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
   UseStyle();
   SubstituteFonts();

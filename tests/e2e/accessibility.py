@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # Reads the running program's window through AT-SPI, as a screen reader does, and
-# checks what it hears: the caption, the page tabs with the shown one, the page
-# switcher with its value and range, each status panel with its text, and the two
-# tool bars with their buttons.
+# checks what it hears: the application's name and the caption, the page tabs with the
+# shown one, the page switcher with its value and range, each status panel with its
+# text, and the two tool bars with their buttons.
 import sys
 import time
 import warnings
@@ -49,6 +49,10 @@ def main():
         print("no window with the program's caption on the accessibility bus")
         return 1
     errors = []
+    # The application reads by its title too, not by the desktop's identifier.
+    app_name = frame.get_application().get_name()
+    if app_name != TITLE:
+        errors.append("the application reads as %r" % app_name)
     nodes = list(walk(frame))
     roles = lambda role: [n for n in nodes if n.get_role() == role]  # noqa: E731
 
