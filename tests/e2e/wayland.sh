@@ -27,7 +27,7 @@ weston --backend=headless-backend.so --socket="$socket" --xwayland --width=1024 
 pids+=($!)
 display=""
 for _ in $(seq 1 100); do
-  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null | head -n 1)
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null | head -n 1 || true)
   [ -n "$display" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
   sleep 0.1
 done
