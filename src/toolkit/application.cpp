@@ -187,7 +187,7 @@ void TApplication::UpdateHint() {
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
     if (auto* item = dynamic_cast<TMenuItem*>(menu->activeAction())) hint = GetLongHint(item->Hint());
   } else {
-    hint = GetLongHint(ResolveHint(QApplication::widgetAt(QCursor::pos())));
+    hint = GetLongHint(ResolveHint(m_hintSource ? m_hintSource.data() : QApplication::widgetAt(QCursor::pos())));
   }
   if (hint == m_hint) return;
   m_hint = hint;
@@ -195,6 +195,11 @@ void TApplication::UpdateHint() {
   const auto displays = m_displays;
   for (THintDisplay* d : displays)
     if (d->AutoHint()) d->DisplayHint(m_hint);
+}
+
+void TApplication::SetHintSource(QWidget* Control) {
+  m_hintSource = Control;
+  m_hintStale = true;
 }
 
 void TApplication::AddHintDisplay(THintDisplay* Display) { m_displays.push_back(Display); }

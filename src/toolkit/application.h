@@ -5,6 +5,9 @@
 #include "toolkit/classes.h"
 #include "toolkit/events.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -55,6 +58,9 @@ class TApplication {
   void UpdateHint();
   // Makes the next idle pass resolve the hint anew.
   void InvalidateHint() { m_hintStale = true; }
+  // While set (a menu bar's button highlighted from the keyboard), the hint is that
+  // control's, not the one under the pointer.
+  void SetHintSource(QWidget* Control);
 
   void AddHintDisplay(THintDisplay* Display);
   void RemoveHintDisplay(THintDisplay* Display);
@@ -73,6 +79,7 @@ class TApplication {
   String m_title;
   String m_hint;
   bool m_hintStale = true;
+  QPointer<QWidget> m_hintSource;
   std::vector<THintDisplay*> m_displays;
 };
 

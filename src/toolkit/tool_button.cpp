@@ -49,7 +49,8 @@ class ToolButtonAccessible : public QAccessibleWidget {
     s.pressed = b->Down() || b->isDown() || b->MenuOpen();
     s.hasPopup = b->DropdownMenu() && (b->Style() == tbsDropDown || b->IsMenuButton());
     s.expanded = b->MenuOpen();
-    s.hotTracked = b->Hot();
+    s.hotTracked = b->Hot() || b->Highlighted();
+    if (b->Highlighted()) s.focused = true;
     return s;
   }
   QStringList actionNames() const override {
@@ -251,7 +252,7 @@ void TToolButton::paintEvent(QPaintEvent*) {
   QStyleOptionToolButton opt;
   opt.initFrom(this);
   opt.state &= ~QStyle::State_MouseOver;
-  if (m_hot) opt.state |= QStyle::State_MouseOver;
+  if (m_hot || m_highlighted) opt.state |= QStyle::State_MouseOver;
   if (m_bar->Flat()) opt.state |= QStyle::State_AutoRaise;
   const bool mainDown = isDown() || (m_menuOpen && m_style != tbsDropDown);
   const bool arrowDown = m_arrowDown || (m_menuOpen && m_style == tbsDropDown);
@@ -369,10 +370,21 @@ void TToolButton::SetMenuOpen(bool Value, MenuKey) {
   NotifyState();
 }
 
+void TToolButton::SetHighlighted(bool Value, MenuKey) {
+  if (m_highlighted == Value) return;
+  m_highlighted = Value;
+  update();
+  NotifyState();
+  if (Value && QAccessible::isActive()) {
+    QAccessibleEvent ev(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+
 void TToolButton::NotifyState() {
   if (!QAccessible::isActive()) return;
   QAccessible::State changed;
-  changed.pressed = changed.checked = changed.expanded = true;
+  changed.pressed = changed.checked = changed.expanded = changed.focused = true;
   QAccessibleStateChangeEvent ev(this, changed);
   QAccessible::updateAccessibility(&ev);
 }

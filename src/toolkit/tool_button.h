@@ -74,6 +74,10 @@ class TToolButton : public QAbstractButton, public TControl {
     MenuKey() = default;
   };
   void SetMenuOpen(bool Value, MenuKey);
+  // Highlighted by the menu bar's keyboard mode: drawn as under the pointer, and what a
+  // screen reader takes for the focus.
+  void SetHighlighted(bool Value, MenuKey);
+  bool Highlighted() const { return m_highlighted; }
 
  protected:
   bool event(QEvent* E) override;
@@ -102,6 +106,7 @@ class TToolButton : public QAbstractButton, public TControl {
   bool m_autoSize = false;
   bool m_hot = false;
   bool m_menuOpen = false;
+  bool m_highlighted = false;
   bool m_arrowDown = false;
   int m_imageIndex = -1;
   int m_gapWidth = 8;
