@@ -13,9 +13,12 @@ export XDG_RUNTIME_DIR
 socket=bardemo-test-$$
 log=$XDG_RUNTIME_DIR/weston.log
 pids=()
+# Ends what the test started, by force if need be, and waits for none of it: a hung
+# compositor must not hold the test past its end.
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  sleep 0.3
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -39,7 +42,9 @@ start() {
   app=$!
   pids+=("$app")
 }
-x11_window() { DISPLAY="$display" xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true; }
+# Every X client is limited in time: XWayland starts on the first one and may not answer.
+xclient() { DISPLAY="$display" timeout 10 "$@"; }
+x11_window() { xclient xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true; }
 
 start
 win=""
@@ -50,12 +55,23 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "no X11 window: the program did not choose XWayland"; exit 1; }
-class=$(DISPLAY="$display" xprop -id "$win" WM_CLASS)
+class=$(xclient xprop -id "$win" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "bardemo", "bardemo"' ] || { echo "$class"; exit 1; }
-kill "$app"; wait "$app" 2>/dev/null || true
+# Centred on weston's 1024 x 768 output, give or take the frame weston draws.
+centred=""
+for _ in $(seq 1 50); do
+  read -r x y w h < <(xclient xwininfo -id "$win" |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x+0, y+0, w+0, h+0}')
+  cx=$((x + w / 2)); cy=$((y + h / 2))
+  if [ "$w" -eq 632 ] && [ $((cx - 512)) -le 20 ] && [ $((512 - cx)) -le 20 ] &&
+     [ $((cy - 384)) -le 40 ] && [ $((384 - cy)) -le 40 ]; then centred=1; break; fi
+  sleep 0.1
+done
+[ -n "$centred" ] || { echo "window of width $w centred at $cx,$cy, not at the output's centre"; exit 1; }
+kill "$app"
 
 start QT_QPA_PLATFORM=wayland
 sleep 3
 kill -0 "$app" 2>/dev/null || { echo "the program did not run on Wayland when asked to"; exit 1; }
 [ -z "$(x11_window)" ] || { echo "the program ran on X11 although Wayland was asked for"; exit 1; }
-echo "ok: X11 by choice in a Wayland session, with its window class; Wayland when asked"
+echo "ok: X11 by choice in a Wayland session, centred, with its window class; Wayland when asked"
