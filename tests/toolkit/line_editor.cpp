@@ -95,6 +95,13 @@ struct Step {
   }
 };
 
+// Ctrl+Y redoes only under the Windows keyboard scheme in the line edit.
+bool windowsScheme() {
+  static const bool windows =
+      QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  return windows;
+}
+
 Step randomStep(QRandomGenerator& r, int width) {
   static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace, Qt::Key_Delete};
   static const QKeyCombination commands[] = {
@@ -113,9 +120,7 @@ Step randomStep(QRandomGenerator& r, int width) {
   } else if (roll < 78) {
     s.kind = Step::Key;
     QKeyCombination c = commands[r.bounded(8)];
-    // Ctrl+Y redoes only under the Windows keyboard scheme in the line edit.
-    static const bool ctrlY = QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    if (c == (Qt::CTRL | Qt::Key_Y) && !ctrlY) c = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+    if (c == (Qt::CTRL | Qt::Key_Y) && !windowsScheme()) c = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
     s.key = c.key();
     s.mods = c.keyboardModifiers();
   } else if (roll < 82) {
@@ -184,6 +189,7 @@ QString runDifferential(quint32 Seed, int Steps) {
 }
 
 
+
 // What a plain string does under the same keys: the oracle for long texts. Its cursor
 // stops come from a layout of the whole text.
 struct Model {
@@ -208,8 +214,14 @@ struct Model {
     const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier;
     const auto mode = ctrl ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
     switch (k) {
-      case Qt::Key_Left: move(stop(cursor, false, mode), shift); break;
-      case Qt::Key_Right: move(stop(cursor, true, mode), shift); break;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        // Under the X11 keyboard scheme an arrow leaves a selection at its near end.
+        if (!shift && !ctrl && cursor != anchor && !windowsScheme())
+          move(k == Qt::Key_Left ? from() : to(), false);
+        else
+          move(stop(cursor, k == Qt::Key_Right, mode), shift);
+        break;
       case Qt::Key_Home: move(0, shift); break;
       case Qt::Key_End: move(int(text.size()), shift); break;
       case Qt::Key_Backspace:
@@ -488,6 +500,85 @@ class LineEditorTest : public QObject {
     QVERIFY(clicked > text.size() - 120 && clicked < text.size() - 60);
     QTest::keyClick(f.edit, 'Q');
     QCOMPARE(f.edit->text(), text.left(clicked) + "Q" + text.mid(clicked));
+  }
+
+  // An input method's composition shows without changing the text; what it commits
+  // is typed, replaces what it names, and undoes, as in the line edit.
+  void inputMethodsComposeAndCommit() {
+    Pair pair(200);
+    int changes = 0;
+    pair.ours->OnChange = [&](TObject*) { ++changes; };
+    const auto send = [&](QInputMethodEvent& e) {
+      QApplication::sendEvent(pair.ours, &e);
+      QApplication::sendEvent(pair.ref, &e);
+      pair.ours->repaint();
+      QCOMPARE(describe(stateOf(pair.ours)), describe(stateOf(pair.ref)));
+    };
+    pair.ours->setText("ab");
+    pair.ref->setText("ab");
+    changes = 0;
+    QInputMethodEvent compose("ж", {{QInputMethodEvent::Cursor, 1, 1, {}}});
+    send(compose);
+    QCOMPARE(changes, 0);
+    QInputMethodEvent commit;
+    commit.setCommitString("жи");
+    send(commit);
+    QCOMPARE(pair.ours->text(), QString("abжи"));
+    QCOMPARE(changes, 1);
+    QInputMethodEvent replace;
+    replace.setCommitString("X", -4, 2);
+    send(replace);
+    QCOMPARE(pair.ours->text(), QString("Xжи"));
+    QInputMethodEvent select({}, {{QInputMethodEvent::Selection, 1, 2, {}}});
+    send(select);
+    QCOMPARE(pair.ours->selectedText(), QString("жи"));
+    QTest::keyClick(pair.ours, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(pair.ref, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(describe(stateOf(pair.ours)), describe(stateOf(pair.ref)));
+    QCOMPARE(pair.ours->inputMethodQuery(Qt::ImSurroundingText).toString(), pair.ours->text());
+    QCOMPARE(pair.ours->inputMethodQuery(Qt::ImCursorPosition).toInt(), pair.ours->cursorPosition());
+  }
+
+  // Tab into the edit selects its text; leaving it by a click elsewhere drops the
+  // selection.
+  void tabSelectsAndLeavingDeselects() {
+    TForm form;
+    form.resize(300, 60);
+    auto* first = Create<TEdit>(&form, "First", {.Left = 0, .Top = 0, .Width = 200, .Height = 21, .TabOrder = 0});
+    auto* second = Create<TEdit>(&form, "Second", {.Left = 0, .Top = 30, .Width = 200, .Height = 21, .TabOrder = 1});
+    second->SetText("second text");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTRY_VERIFY(second->hasFocus());
+    QCOMPARE(second->selectedText(), QString("second text"));
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(first->hasFocus());
+    QVERIFY(!second->hasSelectedText());
+    QCOMPARE(second->Text(), QString("second text"));
+  }
+
+  // Under X11 a selection made with the pointer becomes the primary selection, and a
+  // middle click pastes the primary selection where it is clicked.
+  void middleClickPastesThePrimarySelection() {
+    if (!QApplication::clipboard()->supportsSelection()) QSKIP("the platform has no primary selection");
+    Fixture f;
+    f.edit->SetText(kLong);
+    f.key(Qt::Key_Home);
+    f.edit->repaint();
+    QTest::mousePress(f.edit, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseMove(f.edit, QPoint(60, 10));
+    QTest::mouseRelease(f.edit, Qt::LeftButton, {}, QPoint(60, 10));
+    QVERIFY(f.edit->hasSelectedText());
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection), f.edit->selectedText());
+    QApplication::clipboard()->setText("PRIMARY", QClipboard::Selection);
+    QTest::mouseClick(f.edit, Qt::MiddleButton, {}, QPoint(3, 10));
+    QCOMPARE(f.edit->Text(), "PRIMARY" + kLong);
+    f.keys(QKeySequence::Undo);
+    QCOMPARE(f.edit->Text(), kLong);
   }
 };
 
