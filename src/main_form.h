@@ -215,9 +215,6 @@ class TForm1 : public TForm {
   TLabel* Label23 = nullptr;
   TLabel* Label27 = nullptr;
   TButton* ButtonLongProcess = nullptr;
-  // How many numbers the last long process found prime. Nothing shows it: the search is
-  // there to take time. Keeping its verdict keeps every division it makes.
-  int LongProcessPrimes = 0;
 
   void TabSheet5Show(TObject* Sender);
   void SpinEdit8Change(TObject* Sender);

@@ -101,10 +101,8 @@ void TForm1::ButtonLongProcessClick(TObject*) {
   const int lo = ProgressBar2->Min();
   const int hi = ProgressBar2->Max();
   if (hi < lo) return;
-  int primes = 0;
   for (long long n = lo; n <= hi; ++n) {
-    primes += TrialDivisions(int(n)).Prime();
+    TrialDivisions(int(n));  // the verdict is shown nowhere and dropped
     ProgressBar2->StepIt();
   }
-  LongProcessPrimes = primes;
 }

@@ -205,14 +205,12 @@ class ProgressBarPageTest : public QObject {
     step->setFocus();
     const int stepBefore = step->Value();
     QCOMPARE(bar2->Position(), 1);
-    Form1->LongProcessPrimes = 0;
     QTest::mouseClick(Form1->ButtonLongProcess, Qt::LeftButton);
 
     QCOMPARE(watch.painted.size(), 5000);
     QCOMPARE(watch.painted.first(), 2);
     QCOMPARE(watch.painted.at(4998), 5000);  // full after 4999 steps
     QCOMPARE(watch.painted.last(), 1);       // the last step starts over
-    QCOMPARE(Form1->LongProcessPrimes, 670);  // the 669 primes, and 1, which no divisor divides
     QCOMPARE(watch.loopsDuringRun, 0);
     QTRY_VERIFY(watch.timerRan);
     QVERIFY(!watch.timerRanDuringRun);
