@@ -1,11 +1,17 @@
-// Start-up, idle cost and hint latency of the program, against a minimal Qt window (a
-// QMainWindow with a tab widget and a status bar) measured in the same run.
+// Start-up, idle cost and hint latency of the program, measured in the same run against
+//   - a minimal Qt window: a QMainWindow with a tab widget and a status bar;
+//   - the same window as the program's built from plain Qt widgets (plain_window.h);
+//   - at idle, a plain window doing the same visible work: a focused line edit with its
+//     caret blinking and a label showing the clock.
 //
-//   bench_startup            runs the comparison and prints the figures
-//   bench_startup app|plain  one start of the program or of the plain window (internal)
-//   bench_startup idle       10 s of idle time with the clock running (internal)
+//   bench_startup                  runs the comparison and prints the figures
+//   bench_startup app|plain|widgets  one start of the program, the minimal window or the
+//                                  plain-widgets window (internal)
+//   bench_startup describe         prints the program's window as plain_window.h reads it (internal)
+//   bench_startup idle|idle-plain  5 s of idle time of the program or of the plain window (internal)
 
 #include "bench_support.h"
+#include "plain_window.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/track_bar.h"
 
@@ -13,8 +19,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -90,8 +99,28 @@ int startPlain(int argc, char** argv) {
   return app.exec();
 }
 
-int idle(int argc, char** argv) {
+int startWidgets(int argc, char** argv) {
+  QApplication app(argc, argv);
+  FirstPaint first;
+  app.installEventFilter(&first);
+  QFile description(qEnvironmentVariable("BENCH_PLAIN_WINDOW"));
+  if (!description.open(QIODevice::ReadOnly)) return 1;
+  QMainWindow* window = plain::BuildPlainWindow(description.readAll());
+  window->show();
+  const int result = app.exec();
+  delete window;
+  return result;
+}
+
+int describe(int argc, char** argv) {
   openForm(argc, argv);
+  std::fwrite(plain::DescribeWindow().constData(), 1, plain::DescribeWindow().size(), stdout);
+  Application->Finalize();
+  return 0;
+}
+
+// Prints the CPU time that 5 s of the event loop cost, and the seconds it ran.
+void idleCost() {
   QEventLoop settle;
   QTimer::singleShot(500, &settle, &QEventLoop::quit);
   settle.exec();
@@ -99,10 +128,36 @@ int idle(int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
   QEventLoop loop;
-  QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QTimer::singleShot(5000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
   const double used = cpuMs() - before;
   std::printf("%.3f %.3f\n", used, wall.elapsed() / 1000.0);
+}
+
+int idlePlain(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(632, 424);
+  auto* edit = new QLineEdit(QStringLiteral("about:blank"), &window);
+  edit->setGeometry(111, 59, 517, 21);
+  auto* clock = new QLabel(&window);
+  clock->setGeometry(500, 405, 132, 19);
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, clock,
+                   [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
+  timer.start(1000);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  window.activateWindow();
+  edit->setFocus();
+  idleCost();
+  return 0;
+}
+
+int idle(int argc, char** argv) {
+  openForm(argc, argv);
+  Form1->activateWindow();
+  idleCost();
 
   // Hint latency: from the pass of the loop that handles the pointer's arrival on the
   // page switcher to the one whose idle time delivers its hint to panel 0.
@@ -167,35 +222,73 @@ int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
   if (mode == "app") return startApp(argc, argv);
   if (mode == "plain") return startPlain(argc, argv);
+  if (mode == "widgets") return startWidgets(argc, argv);
+  if (mode == "describe") return describe(argc, argv);
   if (mode == "idle") return idle(argc, argv);
+  if (mode == "idle-plain") return idlePlain(argc, argv);
 
   const QString self = QString::fromLocal8Bit(argv[0]);
-  constexpr int kRuns = 15;
-  std::vector<double> appMs, plainMs, appRss, plainRss;
-  runOnce(self, "app");  // warms the file cache for both
-  runOnce(self, "plain");
-  for (int i = 0; i < kRuns; ++i) {
-    // Alternate, so that a noisy neighbour hits both alike.
-    const Start a = runOnce(self, "app"), b = runOnce(self, "plain");
-    appMs.push_back(a.ms);
-    plainMs.push_back(b.ms);
-    appRss.push_back(a.rssKb);
-    plainRss.push_back(b.rssKb);
+  QTemporaryFile description;
+  {
+    QProcess p;
+    p.start(self, {"describe"});
+    p.waitForFinished(30000);
+    if (!description.open() || description.write(p.readAllStandardOutput()) <= 0) return 1;
+    description.flush();
   }
-  const double am = median(appMs), pm = median(plainMs), ar = median(appRss), pr = median(plainRss);
-  std::printf("start-up to first paint (median of %d): program %.1f ms, plain Qt window %.1f ms, ratio %.2f (goal <= 1.5)\n",
-              kRuns, am, pm, am / pm);
-  std::printf("peak RSS: program %.1f MiB, plain Qt window %.1f MiB, ratio %.2f (goal <= 1.3)\n", ar / 1024, pr / 1024,
-              ar / pr);
+  qputenv("BENCH_PLAIN_WINDOW", description.fileName().toLocal8Bit());
 
-  QProcess p;
-  p.start(self, {"idle"});
-  p.waitForFinished(60000);
-  double used = 0, seconds = 1;
+  constexpr int kRuns = 15;
+  const char* const kinds[] = {"app", "plain", "widgets"};
+  std::vector<double> ms[3], rss[3], againstPlain, againstWidgets;
+  for (const char* kind : kinds) runOnce(self, kind);  // warms the file cache for each
+  for (int i = 0; i < kRuns; ++i) {
+    // In turn, so that a noisy neighbour hits each alike; each run's ratios are taken
+    // back to back and their median reported.
+    Start s[3];
+    for (int k = 0; k < 3; ++k) {
+      s[k] = runOnce(self, kinds[k]);
+      ms[k].push_back(s[k].ms);
+      rss[k].push_back(s[k].rssKb);
+    }
+    againstPlain.push_back(s[0].ms / s[1].ms);
+    againstWidgets.push_back(s[0].ms / s[2].ms);
+  }
+  std::printf("start-up to first paint (median of %d): program %.1f ms, minimal Qt window %.1f ms, "
+              "the same window of plain Qt widgets %.1f ms\n",
+              kRuns, median(ms[0]), median(ms[1]), median(ms[2]));
+  std::printf("peak RSS: program %.1f MiB, minimal Qt window %.1f MiB, plain Qt widgets %.1f MiB\n",
+              median(rss[0]) / 1024, median(rss[1]) / 1024, median(rss[2]) / 1024);
+  printGoal("start-up / minimal Qt window", median(againstPlain), 1.2);
+  printGoal("start-up / the same window of plain Qt widgets", median(againstWidgets), 1.0);
+  printGoal("peak RSS / minimal Qt window", median(rss[0]) / median(rss[1]), 1.2);
+
+  auto idleRun = [&](const char* mode) {
+    QProcess p;
+    p.start(self, {mode});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+  };
+  // One after the other, since only one window of a display can have the focus and
+  // blink its caret; twice each, in turn, so that both see the same machine.
+  double used = 0, seconds = 0, plainUsed = 0, plainSeconds = 0;
   int passes = 0;
   double latency = 0;
-  std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %d %lf", &used, &seconds, &passes, &latency);
-  std::printf("idle with the clock running: %.2f ms CPU per second over %.1f s (goal < 1)\n", used / seconds, seconds);
+  for (int round = 0; round < 2; ++round) {
+    double u = 0, s = 0;
+    std::sscanf(idleRun("idle").constData(), "%lf %lf %d %lf", &u, &s, &passes, &latency);
+    used += u;
+    seconds += s;
+    u = s = 0;
+    std::sscanf(idleRun("idle-plain").constData(), "%lf %lf", &u, &s);
+    plainUsed += u;
+    plainSeconds += s;
+  }
+  const double idleOurs = used / seconds, idlePlainCost = plainUsed / plainSeconds;
+  std::printf("idle with the clock running: program %.2f ms CPU per second, plain window with a focused line edit "
+              "and a clock %.2f ms per second, over %.1f s\n",
+              idleOurs, idlePlainCost, seconds);
+  printGoal("idle CPU / the plain window's", idleOurs / idlePlainCost, 1.1);
   std::printf(
       "hint latency: panel 0 shows the hint %d pass(es) of the loop after the one that handles the pointer's arrival "
       "(0: the same pass), %.3f ms after it\n",
