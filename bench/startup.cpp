@@ -173,6 +173,12 @@ int idle(int argc, char** argv) {
       return false;
     }
   };
+  // The pointer leaves the track bar first: an earlier run on the same display may have
+  // left it there, and then no arrival would come.
+  QTest::mouseMove(Form1, QPoint(5, Form1->height() - 5));
+  QEventLoop away;
+  QTimer::singleShot(200, &away, &QEventLoop::quit);
+  away.exec();
   int passes = 0;
   qint64 delivered = 0;
   int deliveredPass = -1;
@@ -193,7 +199,8 @@ int idle(int argc, char** argv) {
   QTest::mouseMove(Form1->TrackBar2, Form1->TrackBar2->rect().center());
   wait.exec();
   QObject::disconnect(connection);
-  std::printf("%d %.3f\n", deliveredPass - arrival.pass, deliveredPass >= 0 ? (delivered - arrival.ns) / 1e6 : -1.0);
+  std::printf("%d %.3f\n", deliveredPass - arrival.pass,
+              deliveredPass >= 0 && arrival.pass >= 0 ? (delivered - arrival.ns) / 1e6 : -1.0);
   Application->Finalize();
   return 0;
 }
@@ -289,9 +296,12 @@ int main(int argc, char** argv) {
               "and a clock %.2f ms per second, over %.1f s\n",
               idleOurs, idlePlainCost, seconds);
   printGoal("idle CPU / the plain window's", idleOurs / idlePlainCost, 1.1);
-  std::printf(
-      "hint latency: panel 0 shows the hint %d pass(es) of the loop after the one that handles the pointer's arrival "
-      "(0: the same pass), %.3f ms after it\n",
-      passes, latency);
+  if (latency < 0 || latency > 2000)
+    std::printf("hint latency: not measured, the pointer's arrival was not seen\n");
+  else
+    std::printf(
+        "hint latency: panel 0 shows the hint %d pass(es) of the loop after the one that handles the pointer's "
+        "arrival (0: the same pass), %.3f ms after it\n",
+        passes, latency);
   return 0;
 }

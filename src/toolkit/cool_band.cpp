@@ -280,9 +280,12 @@ QRect TCoolBand::GripRect() const {
   return QRect(3, kMargin + 1, 7, std::max(0, height() - 2 * kMargin - 2));
 }
 
-void TCoolBand::paintEvent(QPaintEvent*) {
+void TCoolBand::paintEvent(QPaintEvent* Event) {
   QPainter p(this);
   const bool vertical = m_bar->Vertical();
+  // Only what meets the region to paint is drawn: a caret blinking in the control
+  // repaints a sliver of the band twice a second.
+  const QRegion& dirty = Event->region();
   const TBitmap* background = m_parentBitmap ? m_bar->Bitmap() : &m_bitmap;
   if (!background->Empty()) {
     // Tiled from the bar's corner, so the picture runs on across the bands unbroken.
@@ -308,35 +311,39 @@ void TCoolBand::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &line, &p, this);
   }
 
-  // A band of fixed size shows no grip, as nothing there resizes it.
-  if (!m_fixedSize) {
-    QStyleOption grip;
-    grip.initFrom(this);
-    grip.rect = GripRect();
-    if (!vertical) grip.state |= QStyle::State_Horizontal;
-    style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &p, this);
-  }
+  const QRect header = vertical ? QRect(0, 0, width(), HeaderLength()) : QRect(0, 0, HeaderLength(), height());
+  if (dirty.intersects(header)) {
+    // A band of fixed size shows no grip, as nothing there resizes it.
+    if (!m_fixedSize) {
+      QStyleOption grip;
+      grip.initFrom(this);
+      grip.rect = GripRect();
+      if (!vertical) grip.state |= QStyle::State_Horizontal;
+      style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &grip, &p, this);
+    }
 
-  int at = kGripLength;
-  if (hasImage(this)) {
-    const TImageList* images = m_bar->Images();
-    if (vertical) {
-      images->Draw(p, (width() - images->Width()) / 2, at, m_imageIndex);
-      at += images->Height() + kImageGap;
-    } else {
-      images->Draw(p, at, (height() - images->Height()) / 2, m_imageIndex);
-      at += images->Width() + kImageGap;
+    int at = kGripLength;
+    if (hasImage(this)) {
+      const TImageList* images = m_bar->Images();
+      if (vertical) {
+        images->Draw(p, (width() - images->Width()) / 2, at, m_imageIndex);
+        at += images->Height() + kImageGap;
+      } else {
+        images->Draw(p, at, (height() - images->Height()) / 2, m_imageIndex);
+        at += images->Width() + kImageGap;
+      }
+    }
+    if (hasText(this)) {
+      const QRect textRect = vertical ? QRect(kMargin + 1, at, width() - 2 * kMargin - 2, fontMetrics().height())
+                                      : QRect(at, kMargin, TextLength(), height() - 2 * kMargin);
+      const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width());
+      style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                            isEnabled(), shown, QPalette::WindowText);
     }
   }
-  if (hasText(this)) {
-    const QRect textRect = vertical ? QRect(kMargin + 1, at, width() - 2 * kMargin - 2, fontMetrics().height())
-                                    : QRect(at, kMargin, TextLength(), height() - 2 * kMargin);
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width());
-    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
-                          isEnabled(), shown, QPalette::WindowText);
-  }
 
-  if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty()) {
+  if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty() &&
+      dirty.intersects(m_controlRect.adjusted(-1, -1, 1, 1))) {
     QStyleOptionFrame edge;
     edge.initFrom(this);
     edge.rect = m_controlRect.adjusted(-1, -1, 1, 1);
