@@ -20,7 +20,7 @@ define configure
 	fi
 endef
 
-.PHONY: deps build run test test-asan bench clean
+.PHONY: deps build run test test-asan bench soak clean
 
 # Every package of every purpose.
 deps:
@@ -57,6 +57,14 @@ bench:
 	$(call configure,$(BUILD),-DBARDEMO_BENCH=ON,-DBUILD_TESTING=OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bench/run $(BUILD)
+
+# The monkey for as long as asked: EVENTS random events for each of SEEDS, with the
+# events per second it managed; a failure names the seed and step that replay it.
+EVENTS ?= 100000
+SEEDS  ?= 1
+soak: build
+	cd $(BUILD) && env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_ACCESSIBILITY=1 \
+	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEEDS="$(SEEDS)" tests/app_monkey seeds
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

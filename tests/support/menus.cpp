@@ -31,8 +31,11 @@ QAction* WaitForHighlight(QMenu* Menu) {
 
 MenuGuard::MenuGuard(int Ms) {
   m_timer.setSingleShot(true);
-  QObject::connect(&m_timer, &QTimer::timeout, [] {
-    while (QWidget* w = QApplication::activePopupWidget()) w->close();
+  QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    while (QWidget* w = QApplication::activePopupWidget()) {
+      m_fired = true;
+      w->close();
+    }
   });
   m_timer.start(Ms);
 }

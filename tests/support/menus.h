@@ -34,9 +34,12 @@ QAction* WaitForHighlight(QMenu* Menu);
 class MenuGuard {
  public:
   explicit MenuGuard(int Ms = 8000);
+  // Whether it had to close a menu.
+  bool Fired() const { return m_fired; }
 
  private:
   QTimer m_timer;
+  bool m_fired = false;
 };
 
 // The base of a test of Form1 that opens menus: each test function gets Form1 opened

@@ -1,0 +1,910 @@
+// A seeded monkey on the real window: clicks aimed mostly at controls, drags on band
+// grips and elsewhere, the wheel, keys (Cyrillic ones and Alt chords among them),
+// typing bursts, the clipboard, resizes down to a pixel, menus opened and left, now
+// and then the long process, and "Закрыть", after which a new window takes over. After
+// every batch of steps the window must still make sense (see Monkey::Broken). A failure
+// names its seed and step; every choice comes from the seed alone, so running that
+// seed again repeats it exactly:
+//
+//   make soak SEEDS=7 EVENTS=1234            (one seed replayed up to its failing step)
+//   make soak EVENTS=100000 SEEDS="1 2 3"    (a long run)
+//
+// which set MONKEY_SEEDS and MONKEY_EVENTS for this test. MONKEY_BATCH sets the steps
+// between checks (1 by default), and MONKEY_TRACE=1 prints every step.
+
+#include "main_form.h"
+#include "menus.h"
+#include "test_main.h"
+#include "toolkit/cool_bar.h"
+#include "toolkit/menus.h"
+#include "toolkit/page_control.h"
+#include "toolkit/progress_bar.h"
+#include "toolkit/spin_edit.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
+#include "toolkit/tool_button.h"
+#include "toolkit/track_bar.h"
+#include "ui.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QSizeGrip>
+#include <QTabBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Steps per seed in the suite: about ten seconds a seed, in either build.
+constexpr int kSuiteEvents = kSanitized ? 1500 : 3000;
+
+// A small, fully specified generator, so that a seed means the same on every machine.
+class Rng {
+ public:
+  explicit Rng(uint64_t Seed) : m_state(Seed) {}
+  uint64_t Next() {
+    uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  int Below(int N) { return N <= 0 ? 0 : int(Next() % uint64_t(N)); }
+  int Between(int Lo, int Hi) { return Lo + Below(Hi - Lo + 1); }
+  bool Chance(int Percent) { return Below(100) < Percent; }
+  template <class T>
+  T Pick(const std::vector<T>& From) { return From[size_t(Below(int(From.size())))]; }
+
+ private:
+  uint64_t m_state;
+};
+
+uint64_t Mix(uint64_t H, uint64_t V) { return (H ^ V) * 0x100000001b3ULL; }
+
+// Qt's key code for a printable character: its upper-case form.
+Qt::Key KeyOf(QChar C) { return Qt::Key(C.toUpper().unicode()); }
+
+// Words of one script each, as people type them, with digits and punctuation between.
+QString RandomText(Rng& R, int Length) {
+  static const QString sets[] = {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "abcdefghijklmnopqrstuvwxyz",
+                                 "0123456789", " .,:;/|&-_=+!?()[]'\"\\%@#"};
+  QString out;
+  out.reserve(Length);
+  while (out.size() < Length) {
+    const int kind = R.Below(10);
+    const QString& set = sets[kind < 4 ? 0 : kind < 7 ? 1 : kind < 8 ? 2 : 3];
+    const bool capital = R.Chance(15);
+    for (int n = std::min<int>(Length - int(out.size()), R.Between(1, 8)); n > 0; --n) {
+      const QChar c = set[R.Below(int(set.size()))];
+      out += capital && n == 1 ? c.toUpper() : c;
+    }
+  }
+  return out;
+}
+
+// A widget as the trace names it: its own name, or its kind inside its named parent.
+QString Describe(const QWidget* W) {
+  if (!W) return "nothing";
+  if (!W->objectName().isEmpty()) return W->objectName();
+  QString parent;
+  for (const QWidget* p = W->parentWidget(); p && parent.isEmpty(); p = p->parentWidget()) parent = p->objectName();
+  return QString("%1 in %2").arg(W->metaObject()->className(), parent);
+}
+
+bool IsText(QWidget* W) { return qobject_cast<QLineEdit*>(W) != nullptr; }
+
+// What a person aims at: widgets that do something when clicked.
+bool IsControl(QWidget* W) {
+  return qobject_cast<QAbstractButton*>(W) || qobject_cast<QAbstractSlider*>(W) ||
+         qobject_cast<QAbstractSpinBox*>(W) || qobject_cast<QComboBox*>(W) || qobject_cast<QLineEdit*>(W) ||
+         qobject_cast<QAbstractItemView*>(W) || qobject_cast<QTabBar*>(W) || qobject_cast<TCoolBand*>(W) ||
+         qobject_cast<TProgressBar*>(W) || qobject_cast<QSizeGrip*>(W);
+}
+
+// Warnings that random input provokes by design: events nobody takes, points outside
+// the window while a drag runs.
+QtMessageHandler previousHandler = nullptr;
+void QuietHandler(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+  if (Type == QtWarningMsg && (Message.contains("not accepted by receiving widget") ||
+                               Message.contains("occurs outside target window") ||
+                               Message.startsWith("This plugin does not support")))
+    return;
+  previousHandler(Type, Context, Message);
+}
+
+class Monkey;
+
+// Drives every menu that opens, from inside the menu's own loop, and turns away any
+// dialog: a dialog here can only be an error message.
+class PopupWatcher : public QObject {
+ public:
+  explicit PopupWatcher(Monkey* M) : m_monkey(M) { qApp->installEventFilter(this); }
+  ~PopupWatcher() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* Watched, QEvent* E) override;
+
+ private:
+  Monkey* m_monkey;
+};
+
+class Monkey {
+ public:
+  Monkey(uint64_t Seed, int Batch, bool Trace) : m_seed(Seed), m_rng(Seed), m_batch(Batch), m_trace(Trace) {}
+
+  // Runs Events steps; returns the first fault found, or an empty string.
+  QString Run(int Events);
+  uint64_t Digest() const { return m_digest; }
+  int Windows() const { return m_windows; }
+  int LongRuns() const { return m_longRuns; }
+
+  void DriveMenu(QPointer<QMenu> Menu);
+  void DialogShown(QDialog* Dialog);
+
+ private:
+  void OpenWindow();
+  QString CloseWindow();
+  void Act();
+  void Settle();
+  QString Broken() const;
+  void Note(const QString& What);
+  QString Failure(const QString& What) const;
+  void Record();
+
+  // Input, all of it through the window as the display server would deliver it.
+  QWindow* Win() const { return Form1->windowHandle(); }
+  QPoint InWindow(QWidget* W, QPoint P) const { return W->mapTo(Form1, P); }
+  void Press(QPoint At, Qt::MouseButton B = Qt::LeftButton, Qt::KeyboardModifiers M = {});
+  void MoveHeld(QPoint To);
+  void Release(QPoint At);
+  void Click(QPoint At, Qt::MouseButton B = Qt::LeftButton, Qt::KeyboardModifiers M = {});
+  void Key(Qt::Key K, const QString& Text = {}, Qt::KeyboardModifiers M = {});
+  void Type(const QString& Text);
+
+  std::vector<QWidget*> Controls() const;
+  QWidget* PickControl();
+  QPoint PointIn(QWidget* W);
+  QPoint PointOnWindow();
+
+  void ClickControl();
+  void ClickAnywhere();
+  void DragBand();
+  void DragControl();
+  void Wheel();
+  void PressKey();
+  void TypeBurst();
+  void UseClipboard();
+  void Resize();
+  void Hover();
+  void SwitchPage();
+  void LongProcess();
+
+  uint64_t m_seed;
+  Rng m_rng;
+  int m_batch;
+  bool m_trace;
+  int m_step = 0;
+  int m_menusThisStep = 0;
+  uint64_t m_digest = 0xcbf29ce484222325ULL;
+  int m_windows = 0;
+  int m_longRuns = 0;
+  bool m_allowLong = false;
+  QPoint m_held;  // where the held button was pressed, in the window
+  Qt::MouseButton m_heldButton = Qt::NoButton;
+  QStringList m_errors;  // faults seen while a step ran: messages, stuck menus
+  std::deque<QString> m_recent;
+  std::vector<QPointer<QWidget>> m_named;  // every named component of the window
+  int m_strayWindowsAtStart = 0;
+};
+
+bool PopupWatcher::eventFilter(QObject* Watched, QEvent* E) {
+  if (E->type() == QEvent::Show && Watched->isWidgetType()) {
+    if (auto* menu = qobject_cast<QMenu*>(Watched))
+      QTimer::singleShot(0, qApp, [this, m = QPointer<QMenu>(menu)] { m_monkey->DriveMenu(m); });
+    else if (auto* dialog = qobject_cast<QDialog*>(Watched))
+      m_monkey->DialogShown(dialog);
+  }
+  return false;
+}
+
+QString Monkey::Run(int Events) {
+  PopupWatcher watcher(this);
+  QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+  QApplication::clipboard()->clear();
+  Application->OnException = [this](const std::exception& E) {
+    m_errors << QString("an error message was raised: %1").arg(QString::fromUtf8(E.what()));
+  };
+  previousHandler = qInstallMessageHandler(QuietHandler);
+  OpenWindow();
+
+  QString fault;
+  for (m_step = 0; m_step < Events; ++m_step) {
+    m_menusThisStep = 0;
+    {
+      ui::MenuGuard guard(kSanitized ? 15000 : 5000);
+      Act();
+      Settle();
+      if (guard.Fired()) m_errors << "a menu stayed open until the guard closed it";
+    }
+    if (!m_errors.isEmpty()) {
+      fault = m_errors.join("; ");
+    } else if (!Form1->isVisible()) {
+      fault = CloseWindow();
+      if (fault.isEmpty()) OpenWindow();
+    } else if ((m_step + 1) % m_batch == 0 || m_step + 1 == Events) {
+      fault = Broken();
+    }
+    if (!fault.isEmpty()) break;
+    Record();
+  }
+  if (!fault.isEmpty()) fault = Failure(fault);
+
+  qInstallMessageHandler(previousHandler);
+  Application->OnException = nullptr;
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (Form1) ui::CloseForm();
+  return fault;
+}
+
+void Monkey::OpenWindow() {
+  m_strayWindowsAtStart = int(QApplication::topLevelWidgets().size());
+  ui::OpenForm();
+  // A window manager keeps a window at least a pixel wide and high, however far the
+  // size grip is dragged; the offscreen platform has none, and unmaps an empty window.
+  Form1->setMinimumSize(Form1->minimumSize().expandedTo(QSize(1, 1)));
+  ++m_windows;
+  m_named.clear();
+  for (QWidget* w : Form1->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) m_named.emplace_back(w);
+  // The long process takes a second; the monkey runs it only when it means to.
+  TNotifyEvent run = Form1->ButtonLongProcess->OnClick;
+  Form1->ButtonLongProcess->OnClick = [this, run](TObject* Sender) {
+    if (!m_allowLong) return;
+    ++m_longRuns;
+    run(Sender);
+  };
+}
+
+// The window was closed ("Закрыть" or its close box): it went cleanly if it is hidden,
+// nothing of it is left open, and destroying it leaves no window of it behind.
+QString Monkey::CloseWindow() {
+  if (QApplication::activePopupWidget()) return "a popup outlived its closed window";
+  QPointer<TForm1> form(Form1);
+  ui::CloseForm();
+  if (form) return "the closed window was not destroyed";
+  for (const QPointer<QWidget>& w : m_named)
+    if (w) return QString("%1 outlived its window").arg(w->objectName());
+  int windows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->inherits("QTipLabel")) ++windows;
+  if (windows) return QString("%1 windows stayed open after the window closed").arg(windows);
+  Note("window closed; a new one opens");
+  return {};
+}
+
+void Monkey::Record() {
+  uint64_t h = Mix(m_digest, uint64_t(m_step));
+  h = Mix(h, uint64_t(Form1->width()) << 16 | uint64_t(Form1->height()));
+  h = Mix(h, uint64_t(Form1->PageControl1->ActivePageIndex()));
+  for (TSpinEdit* s : Form1->findChildren<TSpinEdit*>()) h = Mix(h, uint64_t(s->Value()));
+  for (TComboBox* c : Form1->findChildren<TComboBox*>()) h = Mix(h, uint64_t(c->ItemIndex() + 1));
+  for (TTrackBar* t : Form1->findChildren<TTrackBar*>()) h = Mix(h, uint64_t(t->Position()));
+  for (int i = 0; i < Form1->CoolBar1->Bands().Count(); ++i) {
+    TCoolBand* b = Form1->CoolBar1->Bands()[i];
+    h = Mix(h, uint64_t(b->geometry().x()) << 32 | uint64_t(b->geometry().y()) << 16 | uint64_t(b->width()));
+  }
+  h = Mix(h, qHash(Form1->Edit1->Text()));
+  if (QWidget* f = QApplication::focusWidget()) h = Mix(h, qHash(f->objectName()));
+  m_digest = h;
+}
+
+void Monkey::Note(const QString& What) {
+  const QString line = QString("step %1: %2").arg(m_step).arg(What);
+  if (m_trace) {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    std::fprintf(stderr, "%7lld ms %s\n", static_cast<long long>(clock.elapsed()), qPrintable(line));
+  }
+  m_recent.push_back(line);
+  if (m_recent.size() > 12) m_recent.pop_front();
+}
+
+QString Monkey::Failure(const QString& What) const {
+  QString out = QString("seed %1, step %2: %3\n  replay: make soak SEEDS=%1 EVENTS=%4\n  the last steps:")
+                    .arg(m_seed)
+                    .arg(m_step)
+                    .arg(What)
+                    .arg(m_step + 1);
+  for (const QString& line : m_recent) out += "\n    " + line;
+  return out;
+}
+
+// What must hold whenever no handler runs.
+QString Monkey::Broken() const {
+  TForm1* f = Form1;
+  const int page = f->PageControl1->ActivePageIndex();
+  if (f->TrackBar2->Position() != page || !f->PageControl1->ActivePage() ||
+      f->PageControl1->ActivePage()->PageIndex() != page || !f->PageControl1->ActivePage()->isVisible())
+    return QString("the page switcher stands at %1 while page %2 is shown").arg(f->TrackBar2->Position()).arg(page);
+
+  for (TSpinEdit* s : f->findChildren<TSpinEdit*>())
+    if (s->Value() < s->MinValue() || s->Value() > s->MaxValue())
+      return QString("%1 holds %2 outside %3..%4").arg(s->objectName()).arg(s->Value()).arg(s->MinValue()).arg(s->MaxValue());
+  for (TTrackBar* t : f->findChildren<TTrackBar*>())
+    if (t->Min() > t->Max() || t->Position() < t->Min() || t->Position() > t->Max())
+      return QString("%1 stands at %2 outside %3..%4").arg(t->objectName()).arg(t->Position()).arg(t->Min()).arg(t->Max());
+  for (TProgressBar* p : f->findChildren<TProgressBar*>())
+    if (p->Min() > p->Max() || p->Position() < p->Min() || p->Position() > p->Max())
+      return QString("%1 stands at %2 outside %3..%4").arg(p->objectName()).arg(p->Position()).arg(p->Min()).arg(p->Max());
+  for (TComboBox* c : f->findChildren<TComboBox*>())
+    if (c->ItemIndex() < -1 || c->ItemIndex() >= c->ItemCount())
+      return QString("%1 has item %2 of %3").arg(c->objectName()).arg(c->ItemIndex()).arg(c->ItemCount());
+
+  TCoolBar* bar = f->CoolBar1;
+  if (bar->Bands().Count() != 3) return QString("the cool bar has %1 bands").arg(bar->Bands().Count());
+  QList<QWidget*> held;
+  for (int i = 0; i < 3; ++i) {
+    TCoolBand* b = bar->Bands()[i];
+    QWidget* c = b->Control() ? b->Control()->Widget() : nullptr;
+    if (!c || c->parentWidget() != b) return QString("band %1 lost its control").arg(i);
+    if (b->parentWidget() != bar) return QString("band %1 left the cool bar").arg(i);
+    if (held.contains(c)) return QString("%1 stands in two bands").arg(c->objectName());
+    held << c;
+    if (b->Shown() != b->isVisible() || c->isVisible() != b->Shown())
+      return QString("band %1 is %2 shown, its control %3").arg(i).arg(b->Shown() ? "" : "not").arg(c->isVisible() ? "visible" : "hidden");
+    if (b->Shown() && !c->geometry().isEmpty() && !b->rect().contains(c->geometry()))
+      return QString("%1 lies outside its band, at %2,%3 %4x%5 in a band of %6x%7")
+          .arg(c->objectName()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height()).arg(b->width()).arg(b->height());
+  }
+  for (QWidget* c : {static_cast<QWidget*>(f->ToolBar1), static_cast<QWidget*>(f->ToolBar2), static_cast<QWidget*>(f->Edit1)})
+    if (!held.contains(c)) return QString("%1 is in no band").arg(c->objectName());
+  for (const QPointer<QWidget>& w : m_named) {
+    if (!w) return "a component of the window was destroyed";
+    if (w->window() != f && !qobject_cast<QMenu*>(w)) return QString("%1 lies outside its window").arg(w->objectName());
+  }
+
+  if (f->StatusBar1->Panels().Count() != 3) return "the status bar lost a panel";
+  if (f->StatusBar1->Panels()[1]->Text() != f->Edit1->Text())
+    return QString("panel 1 shows \"%1\", the address edit \"%2\"").arg(f->StatusBar1->Panels()[1]->Text().left(40), f->Edit1->Text().left(40));
+  const QRect sb = f->StatusBar1->geometry();
+  if (!f->StatusBar1->isVisible() || sb.x() != 0 || sb.width() != f->width() || sb.y() + sb.height() != f->height())
+    return QString("the status bar lies at %1,%2 %3x%4 in a window of %5x%6")
+        .arg(sb.x()).arg(sb.y()).arg(sb.width()).arg(sb.height()).arg(f->width()).arg(f->height());
+
+  int windows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != f && w->isVisible() && !w->inherits("QTipLabel")) {
+      if (!qobject_cast<QMenu*>(w) && !w->inherits("QComboBoxPrivateContainer"))
+        return QString("a stray window is open: %1 %2").arg(w->metaObject()->className(), w->objectName());
+      ++windows;
+    }
+  if (windows) return "a popup stayed open after the step";
+  return {};
+}
+
+// Ends whatever a step left half done: a held button, an open list or menu, a window
+// that lost activation to a closed menu.
+void Monkey::Settle() {
+  if (m_heldButton != Qt::NoButton && Form1 && Form1->isVisible()) Release(m_held);
+  Rng r(Mix(Mix(m_seed, uint64_t(m_step)), 0x5e771e));
+  for (int round = 0; round < 6; ++round) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) break;
+    if (qobject_cast<QMenu*>(popup) || round > 3) {
+      Key(Qt::Key_Escape);
+    } else {
+      // An open list: leave it, or pick an item with the keys.
+      const int choice = r.Below(3);
+      if (choice == 0) {
+        Key(Qt::Key_Escape);
+      } else {
+        for (int i = r.Below(4); i > 0; --i) Key(choice == 1 ? Qt::Key_Down : Qt::Key_Up);
+        Key(Qt::Key_Return);
+      }
+    }
+    QCoreApplication::processEvents();
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    m_errors << QString("a %1 did not close on Esc").arg(popup->metaObject()->className());
+    popup->close();
+  }
+  QCoreApplication::processEvents();
+  if (Form1 && Form1->isVisible() && QApplication::activeWindow() != Form1) {
+    Form1->activateWindow();
+    QCoreApplication::processEvents();
+  }
+  // A closed list gives the focus back to the window, as a desktop does; offscreen a
+  // list closed while no window was active keeps it.
+  if (Form1 && Form1->isVisible() && QApplication::focusWidget() && QApplication::focusWidget()->window() != Form1) {
+    if (QWidget* last = Form1->focusWidget()) last->setFocus(Qt::PopupFocusReason);
+    else Form1->setFocus(Qt::PopupFocusReason);
+  }
+}
+
+void Monkey::DialogShown(QDialog* Dialog) {
+  m_errors << QString("a dialog opened: %1").arg(Dialog->windowTitle());
+  QTimer::singleShot(0, Dialog, &QDialog::reject);
+}
+
+// Runs inside the menu's own loop: a few moves through it, then a choice, a move to a
+// neighbour menu, a click elsewhere, or Esc. Its own generator keeps the steps' draws
+// apart from how many menus a step opened.
+void Monkey::DriveMenu(QPointer<QMenu> Menu) {
+  if (!Menu || !Menu->isVisible() || !Form1) return;
+  ++m_menusThisStep;
+  Rng r(Mix(Mix(m_seed, uint64_t(m_step)), uint64_t(m_menusThisStep)));
+  // The press that opened the menu is released over it, as a hand lets go.
+  if (m_heldButton != Qt::NoButton) {
+    const QPoint global = Form1->mapToGlobal(m_held);
+    QTest::mouseRelease(Menu->windowHandle(), m_heldButton, {}, Menu->mapFromGlobal(global));
+    m_heldButton = Qt::NoButton;
+    if (!Menu || !Menu->isVisible()) return;
+  }
+  const QList<QAction*> items = Menu->actions();
+  for (int round = 0; round < 5 && Menu && Menu->isVisible(); ++round) {
+    const int choice = m_menusThisStep > 6 ? 0 : r.Below(100);
+    if (choice < 18) {
+      Note("menu: Esc");
+      QTest::keyClick(Menu, Qt::Key_Escape);
+    } else if (choice < 45) {
+      const int n = r.Between(1, 5);
+      const bool up = r.Chance(30);
+      Note(QString("menu: %1 x%2").arg(up ? "Up" : "Down").arg(n));
+      for (int i = 0; i < n && Menu; ++i) QTest::keyClick(Menu, up ? Qt::Key_Up : Qt::Key_Down);
+    } else if (choice < 58) {
+      Note("menu: Enter");
+      QTest::keyClick(Menu, r.Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+    } else if (choice < 70) {
+      const bool left = r.Chance(50);
+      Note(QString("menu: %1").arg(left ? "Left" : "Right"));
+      QTest::keyClick(Menu, left ? Qt::Key_Left : Qt::Key_Right);
+    } else if (choice < 78) {
+      const QString letter = RandomText(r, 1).toLower();
+      const bool alt = r.Chance(40);
+      Note(QString("menu: %1%2").arg(alt ? "Alt+" : "", letter));
+      QTest::sendKeyEvent(QTest::Click, Menu, KeyOf(letter[0]), alt ? letter.toUpper() : letter,
+                          alt ? Qt::AltModifier : Qt::NoModifier);
+    } else if (choice < 92 && !items.isEmpty()) {
+      QAction* item = items[r.Below(int(items.size()))];
+      const QRect at = Menu->actionGeometry(item);
+      Note(QString("menu: click \"%1\"").arg(item->text()));
+      QTest::mouseMove(Menu->windowHandle(), at.center());
+      if (Menu && Menu->isVisible()) QTest::mouseClick(Menu->windowHandle(), Qt::LeftButton, {}, at.center());
+    } else {
+      // A click beside the menu, maybe on another menu button: the menu gives way.
+      const QPoint at(r.Below(std::max(1, Form1->width())), r.Below(std::max(1, Form1->height())));
+      Note(QString("menu: click the window at %1,%2").arg(at.x()).arg(at.y()));
+      const QPoint local = Menu->mapFromGlobal(Form1->mapToGlobal(at));
+      QTest::mouseClick(Menu->windowHandle(), Qt::LeftButton, {}, local);
+    }
+  }
+  if (Menu && Menu->isVisible()) {
+    QTest::keyClick(Menu, Qt::Key_Escape);
+    if (Menu && Menu->isVisible()) m_errors << "a menu did not close on Esc";
+  }
+}
+
+void Monkey::Press(QPoint At, Qt::MouseButton B, Qt::KeyboardModifiers M) {
+  m_held = At;
+  m_heldButton = B;
+  QTest::mousePress(Win(), B, M, At);
+}
+
+void Monkey::MoveHeld(QPoint To) {
+  if (m_heldButton == Qt::NoButton || !Form1 || !Form1->isVisible()) return;
+  QTest::mouseMove(Win(), To);
+}
+
+void Monkey::Release(QPoint At) {
+  if (m_heldButton == Qt::NoButton || !Form1 || !Form1->isVisible()) return;
+  const Qt::MouseButton b = m_heldButton;
+  m_heldButton = Qt::NoButton;
+  QTest::mouseRelease(Win(), b, {}, At);
+}
+
+void Monkey::Click(QPoint At, Qt::MouseButton B, Qt::KeyboardModifiers M) {
+  Press(At, B, M);
+  Release(At);
+}
+
+// Keys go where the system sends them: the open popup, else the focus.
+void Monkey::Key(Qt::Key K, const QString& Text, Qt::KeyboardModifiers M) {
+  if (!QApplication::activePopupWidget()) {
+    if (!Form1 || !Form1->isVisible()) return;
+    // Keys reach only an active window, which a person gets by clicking it.
+    if (!QGuiApplication::focusWindow() && !QApplication::focusWidget() && !QApplication::activeWindow()) {
+      Form1->activateWindow();
+      QCoreApplication::processEvents();
+    }
+    if (!QGuiApplication::focusWindow() && !QApplication::focusWidget() && !QApplication::activeWindow()) {
+      m_errors << QString("the window (%1x%2) could not be made active").arg(Form1->width()).arg(Form1->height());
+      return;
+    }
+  }
+  QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), K, Text, M);
+}
+
+void Monkey::Type(const QString& Text) {
+  for (QChar c : Text) {
+    if (!Form1 || !Form1->isVisible()) return;
+    Key(KeyOf(c), QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+}
+
+std::vector<QWidget*> Monkey::Controls() const {
+  std::vector<QWidget*> out;
+  for (QWidget* w : Form1->findChildren<QWidget*>())
+    if (IsControl(w) && w->isVisible() && !w->visibleRegion().isEmpty()) out.push_back(w);
+  return out;
+}
+
+// Half the time one of the shown page, as a person works the page in front of them.
+QWidget* Monkey::PickControl() {
+  std::vector<QWidget*> controls = Controls();
+  if (m_rng.Chance(50)) {
+    std::vector<QWidget*> onPage;
+    QWidget* page = Form1->PageControl1->ActivePage();
+    for (QWidget* w : controls)
+      if (page && page->isAncestorOf(w)) onPage.push_back(w);
+    if (!onPage.empty()) controls.swap(onPage);
+  }
+  return controls.empty() ? nullptr : m_rng.Pick(controls);
+}
+
+// A point of a widget's visible part, in the window.
+QPoint Monkey::PointIn(QWidget* W) {
+  const QRegion visible = W->visibleRegion();
+  std::vector<QRect> rects(visible.begin(), visible.end());
+  QRect r = m_rng.Pick(rects);
+  if (auto* band = qobject_cast<TCoolBand*>(W); band && m_rng.Chance(60)) r = band->GripRect() & r;
+  if (auto* tabs = qobject_cast<QTabBar*>(W); tabs && m_rng.Chance(80)) r = tabs->tabRect(m_rng.Below(tabs->count())) & r;
+  // An entry of a list, often its check mark.
+  if (auto* view = qobject_cast<QAbstractItemView*>(W); view && view->model() && view->model()->rowCount() > 0) {
+    QRect item = view->visualRect(view->model()->index(m_rng.Below(view->model()->rowCount()), 0));
+    item.translate(view->viewport()->pos());
+    if (m_rng.Chance(60)) item.setWidth(std::min(item.width(), 18));
+    if (!(item & r).isEmpty()) r = item & r;
+  }
+  if (r.isEmpty()) r = rects.front();
+  return InWindow(W, QPoint(r.x() + m_rng.Below(r.width()), r.y() + m_rng.Below(r.height())));
+}
+
+QPoint Monkey::PointOnWindow() { return QPoint(m_rng.Below(Form1->width()), m_rng.Below(Form1->height())); }
+
+void Monkey::ClickControl() {
+  QWidget* w = PickControl();
+  if (!w) return ClickAnywhere();
+  const QPoint at = PointIn(w);
+  const int kind = m_rng.Below(100);
+  Qt::KeyboardModifiers mods;
+  if (m_rng.Chance(8)) mods = m_rng.Chance(50) ? Qt::ShiftModifier : Qt::ControlModifier;
+  if (kind < 8) {
+    Note(QString("right click %1 at %2,%3").arg(Describe(w), QString::number(at.x()), QString::number(at.y())));
+    Click(at, Qt::RightButton, mods);
+  } else if (kind < 14) {
+    Note(QString("double click %1 at %2,%3").arg(Describe(w), QString::number(at.x()), QString::number(at.y())));
+    QTest::mouseDClick(Win(), Qt::LeftButton, mods, at);
+  } else {
+    Note(QString("click %1 at %2,%3").arg(Describe(w), QString::number(at.x()), QString::number(at.y())));
+    Click(at, Qt::LeftButton, mods);
+  }
+}
+
+void Monkey::ClickAnywhere() {
+  const QPoint at = PointOnWindow();
+  Note(QString("click the window at %1,%2").arg(at.x()).arg(at.y()));
+  Click(at);
+}
+
+void Monkey::DragBand() {
+  TCoolBar* bar = Form1->CoolBar1;
+  std::vector<TCoolBand*> bands;
+  for (int i = 0; i < bar->Bands().Count(); ++i)
+    if (bar->Bands()[i]->isVisible() && !bar->Bands()[i]->visibleRegion().isEmpty()) bands.push_back(bar->Bands()[i]);
+  if (bands.empty()) return ClickAnywhere();
+  TCoolBand* band = m_rng.Pick(bands);
+  const QRect grip = band->GripRect();
+  const QPoint start = InWindow(band, QPoint(grip.x() + m_rng.Below(std::max(1, grip.width())),
+                                             grip.y() + m_rng.Below(std::max(1, grip.height()))));
+  QString path;
+  Press(start);
+  QPoint at = start;
+  for (int i = m_rng.Between(1, 6); i > 0; --i) {
+    at = InWindow(bar, QPoint(m_rng.Between(-40, bar->width() + 40), m_rng.Between(-30, bar->height() + 60)));
+    path += QString(" %1,%2").arg(at.x()).arg(at.y());
+    MoveHeld(at);
+  }
+  Note(QString("drag band %1 from %2,%3 via%4").arg(band->Index()).arg(start.x()).arg(start.y()).arg(path));
+  Release(at);
+}
+
+void Monkey::DragControl() {
+  QWidget* w = PickControl();
+  if (!w) return ClickAnywhere();
+  const QPoint start = PointIn(w);
+  QString path;
+  Press(start);
+  QPoint at = start;
+  for (int i = m_rng.Between(1, 5); i > 0; --i) {
+    at += QPoint(m_rng.Between(-150, 150), m_rng.Between(-60, 60));
+    path += QString(" %1,%2").arg(at.x()).arg(at.y());
+    MoveHeld(at);
+  }
+  Note(QString("drag %1 from %2,%3 via%4").arg(Describe(w)).arg(start.x()).arg(start.y()).arg(path));
+  Release(at);
+}
+
+void Monkey::Wheel() {
+  QWidget* w = PickControl();
+  if (!w) return;
+  const QPoint at = PointIn(w);
+  QWidget* target = Form1->childAt(at);
+  if (!target) target = Form1;
+  const int notches = m_rng.Chance(50) ? 1 : -m_rng.Between(1, 3) * (m_rng.Chance(50) ? 1 : -1);
+  const int delta = notches * (m_rng.Chance(80) ? 120 : 40);
+  const bool sideways = m_rng.Chance(10);
+  Qt::KeyboardModifiers mods;
+  if (m_rng.Chance(10)) mods = m_rng.Chance(50) ? Qt::ControlModifier : Qt::ShiftModifier;
+  Note(QString("wheel %1 on %2").arg(delta).arg(Describe(target)));
+  const QPoint local = target->mapFrom(Form1, at);
+  QWheelEvent e(local, target->mapToGlobal(local), QPoint(), sideways ? QPoint(delta, 0) : QPoint(0, delta),
+                Qt::NoButton, mods, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::sendEvent(target, &e);
+}
+
+void Monkey::PressKey() {
+  static const std::vector<Qt::Key> plain = {
+      Qt::Key_Tab,  Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Home,
+      Qt::Key_End,  Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,   Qt::Key_Enter,
+      Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4,   Qt::Key_Insert,   Qt::Key_Menu};
+  static const std::vector<Qt::Key> chords = {Qt::Key_Tab, Qt::Key_A, Qt::Key_Z, Qt::Key_Left, Qt::Key_Right,
+                                              Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace};
+  const int kind = m_rng.Below(100);
+  if (kind < 45) {
+    const Qt::Key k = m_rng.Pick(plain);
+    const bool shift = m_rng.Chance(15);
+    Note(QString("key %1%2").arg(shift ? "Shift+" : "").arg(QKeySequence(k).toString()));
+    Key(k, k == Qt::Key_Space ? " " : k == Qt::Key_Return || k == Qt::Key_Enter ? "\r" : "",
+        shift ? Qt::ShiftModifier : Qt::NoModifier);
+  } else if (kind < 60) {
+    const Qt::Key k = m_rng.Pick(chords);
+    const Qt::KeyboardModifiers mods = m_rng.Chance(30) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    Note(QString("key %1").arg(QKeySequence(QKeyCombination(mods, k)).toString()));
+    Key(k, {}, mods);
+  } else if (kind < 85) {
+    // Alt chords: mostly the menu bar's access keys, Cyrillic capitals.
+    QString letter;
+    if (m_rng.Chance(70)) {
+      std::vector<QString> keys;
+      for (int i = 0; i < Form1->ToolBar1->ButtonCount(); ++i) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(Form1->ToolBar1->Buttons(i)->Caption());
+        if (!mnemonic.isEmpty()) keys.push_back(QString(QChar(mnemonic[0].key())));
+      }
+      if (!keys.empty()) letter = m_rng.Pick(keys);
+    }
+    if (letter.isEmpty()) letter = RandomText(m_rng, 1).toUpper();
+    if (m_rng.Chance(10)) {
+      Note("key Alt+Down");
+      return Key(Qt::Key_Down, {}, Qt::AltModifier);
+    }
+    Note(QString("key Alt+%1").arg(letter));
+    Key(KeyOf(letter[0]), letter, Qt::AltModifier);
+  } else {
+    const QString c = RandomText(m_rng, 1);
+    Note(QString("key %1").arg(c));
+    Type(c);
+  }
+}
+
+void Monkey::TypeBurst() {
+  std::vector<QWidget*> fields;
+  for (QWidget* w : Controls())
+    if (IsText(w) || qobject_cast<QComboBox*>(w)) fields.push_back(w);
+  if (!fields.empty() && m_rng.Chance(70)) {
+    QWidget* w = m_rng.Chance(40) ? Form1->Edit1 : m_rng.Pick(fields);
+    if (!w->visibleRegion().isEmpty()) Click(PointIn(w));
+  }
+  const int length = m_rng.Chance(4) ? m_rng.Between(60, 200) : m_rng.Between(1, 30);
+  const QString text = RandomText(m_rng, length);
+  QWidget* focus = QApplication::focusWidget();
+  Note(QString("type %1 characters into %2: %3").arg(length).arg(Describe(focus), text.left(40)));
+  Type(text);
+  if (m_rng.Chance(30)) Key(m_rng.Chance(50) ? Qt::Key_Return : Qt::Key_Tab);
+}
+
+void Monkey::UseClipboard() {
+  const int kind = m_rng.Below(100);
+  QString text;
+  if (kind < 47) text = RandomText(m_rng, m_rng.Between(1, 40));
+  else if (kind < 50) text = RandomText(m_rng, m_rng.Between(1000, 20000));
+  else if (kind < 60) text = "ToolButton6||Style\r\nline|two";
+  else if (kind < 65) text = "";
+  if (kind < 65) QApplication::clipboard()->setText(text);
+  if (m_rng.Chance(30)) Key(Qt::Key_A, {}, Qt::ControlModifier);
+  const int key = m_rng.Below(100);
+  if (key < 55) {
+    Note(QString("paste %1 characters").arg(QApplication::clipboard()->text().size()));
+    Key(Qt::Key_V, {}, Qt::ControlModifier);
+  } else if (key < 65) {
+    Note("paste with Shift+Insert");
+    Key(Qt::Key_Insert, {}, Qt::ShiftModifier);
+  } else if (key < 85) {
+    Note("copy");
+    Key(Qt::Key_C, {}, Qt::ControlModifier);
+  } else {
+    Note("cut");
+    Key(Qt::Key_X, {}, Qt::ControlModifier);
+  }
+}
+
+void Monkey::Resize() {
+  const int kind = m_rng.Below(100);
+  QSize size;
+  if (kind < 15) size = QSize(m_rng.Between(1, 30), m_rng.Between(1, 30));
+  else if (kind < 25) size = QSize(m_rng.Between(1000, 1600), m_rng.Between(700, 1200));
+  else if (kind < 35) size = QSize(632, 424);
+  else size = QSize(m_rng.Between(60, 1000), m_rng.Between(40, 800));
+  Note(QString("resize to %1x%2").arg(size.width()).arg(size.height()));
+  Form1->resize(size);
+}
+
+void Monkey::Hover() {
+  const int moves = m_rng.Between(1, 4);
+  for (int i = 0; i < moves && Form1->isVisible(); ++i) {
+    QWidget* w = m_rng.Chance(70) ? PickControl() : nullptr;
+    const QPoint at = w ? PointIn(w) : PointOnWindow();
+    Note(QString("point at %1,%2").arg(at.x()).arg(at.y()));
+    QTest::mouseMove(Win(), at);
+  }
+  // The idle-time hint feed runs only when the loop waits.
+  if (m_rng.Chance(20)) ui::Idle(1);
+}
+
+// Another page, the ways a person picks one: its tab, the switcher, Ctrl+Tab.
+void Monkey::SwitchPage() {
+  QTabBar* tabs = Form1->PageControl1->tabBar();
+  const int kind = m_rng.Below(100);
+  if (kind < 60 && !tabs->visibleRegion().isEmpty()) {
+    const int page = m_rng.Below(tabs->count());
+    const QRect r = tabs->tabRect(page) & tabs->visibleRegion().boundingRect();
+    if (r.isEmpty()) return;
+    Note(QString("click tab %1").arg(page));
+    Click(InWindow(tabs, QPoint(r.x() + m_rng.Below(r.width()), r.y() + m_rng.Below(r.height()))));
+  } else if (kind < 80 && !Form1->TrackBar2->visibleRegion().isEmpty()) {
+    Note("click the page switcher");
+    Click(PointIn(Form1->TrackBar2));
+  } else {
+    const bool back = m_rng.Chance(40);
+    Note(QString("key Ctrl+%1Tab").arg(back ? "Shift+" : ""));
+    Key(back ? Qt::Key_Backtab : Qt::Key_Tab, {}, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+  }
+}
+
+void Monkey::LongProcess() {
+  QTabBar* tabs = Form1->PageControl1->tabBar();
+  if (tabs->visibleRegion().isEmpty()) return;
+  Click(InWindow(tabs, tabs->tabRect(4).center()));
+  QWidget* button = Form1->ButtonLongProcess;
+  if (!button->isVisible() || button->visibleRegion().isEmpty()) return;
+  Note("run the long process");
+  m_allowLong = true;
+  Click(PointIn(button));
+  m_allowLong = false;
+}
+
+void Monkey::Act() {
+  struct Choice {
+    int weight;
+    void (Monkey::*act)();
+  };
+  static const std::vector<Choice> choices = {
+      {1200, &Monkey::ClickControl}, {240, &Monkey::ClickAnywhere}, {320, &Monkey::DragBand},
+      {160, &Monkey::DragControl},   {240, &Monkey::Wheel},         {800, &Monkey::PressKey},
+      {240, &Monkey::TypeBurst},     {160, &Monkey::UseClipboard},  {160, &Monkey::Resize},
+      {160, &Monkey::Hover},         {200, &Monkey::SwitchPage},    {1, &Monkey::LongProcess}};
+  static const int total = [] {
+    int sum = 0;
+    for (const Choice& c : choices) sum += c.weight;
+    return sum;
+  }();
+  int pick = m_rng.Below(total);
+  // The close box, now and then.
+  if (m_rng.Below(2000) == 0) {
+    Note("close box");
+    Form1->close();
+    return;
+  }
+  for (const Choice& c : choices) {
+    if (pick < c.weight) return (this->*c.act)();
+    pick -= c.weight;
+  }
+}
+
+std::vector<int> SeedsFromEnv() {
+  std::vector<int> seeds;
+  for (const QString& s : qEnvironmentVariable("MONKEY_SEEDS").split(' ', Qt::SkipEmptyParts)) seeds.push_back(s.toInt());
+  return seeds;
+}
+
+int EnvInt(const char* Name, int Default) {
+  bool ok = false;
+  const int v = qEnvironmentVariableIntValue(Name, &ok);
+  return ok && v > 0 ? v : Default;
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+  long long m_events = 0;
+  double m_seconds = 0;
+  int m_seeds = 0;
+
+ private slots:
+  void initTestCase() { ui::CloseForm(); }
+  void cleanupTestCase() {
+    if (m_seeds > 1)
+      std::printf("all %d seeds: %lld events in %.1f s, %.0f events/s\n", m_seeds, m_events, m_seconds,
+                  m_events / std::max(0.001, m_seconds));
+  }
+
+  void seeds_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("events");
+    const std::vector<int> fromEnv = SeedsFromEnv();
+    const int events = EnvInt("MONKEY_EVENTS", kSuiteEvents);
+    if (!fromEnv.empty()) {
+      for (int seed : fromEnv) QTest::addRow("seed %d", seed) << seed << events;
+      return;
+    }
+    for (int seed : {1, 2, 3}) QTest::addRow("seed %d", seed) << seed << events;
+  }
+  void seeds() {
+    QFETCH(int, seed);
+    QFETCH(int, events);
+    Monkey monkey(uint64_t(seed), EnvInt("MONKEY_BATCH", 1), qEnvironmentVariableIntValue("MONKEY_TRACE") > 0);
+    QElapsedTimer clock;
+    clock.start();
+    const QString fault = monkey.Run(events);
+    const double seconds = std::max(0.001, clock.elapsed() / 1000.0);
+    std::printf("seed %d: %d events in %.1f s, %.0f events/s, %d windows, %d long processes, digest %016llx\n", seed,
+                events, seconds, events / seconds, monkey.Windows(), monkey.LongRuns(),
+                static_cast<unsigned long long>(monkey.Digest()));
+    std::fflush(stdout);
+    m_events += events;
+    m_seconds += seconds;
+    ++m_seeds;
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // A seed is worth keeping only if it replays: the same seed twice, the same window.
+  void sameSeedRepeatsItself() {
+    if (!SeedsFromEnv().empty()) QSKIP("replaying given seeds");
+    const int events = kSanitized ? 100 : 400;
+    Monkey first(11, 1, false), second(11, 1, false);
+    QCOMPARE(first.Run(events), QString());
+    QCOMPARE(second.Run(events), QString());
+    QCOMPARE(second.Digest(), first.Digest());
+  }
+};
+
+BARDEMO_TEST_MAIN(MonkeyTest)
+#include "monkey.moc"
