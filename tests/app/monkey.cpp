@@ -10,7 +10,8 @@
 //   make soak EVENTS=100000 SEEDS="1 2 3"    (a long run)
 //
 // which set MONKEY_SEEDS and MONKEY_EVENTS for this test. MONKEY_BATCH sets the steps
-// between checks (1 by default), and MONKEY_TRACE=1 prints every step.
+// between checks (1 by default), and MONKEY_TRACE=1 prints every step,
+// MONKEY_TRACE=2 also the window's layout after it.
 
 #include "main_form.h"
 #include "menus.h"
@@ -53,7 +54,7 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Steps per seed in the suite: about ten seconds a seed, in either build.
+// Steps per seed in the suite: a few seconds a seed, in either build.
 constexpr int kSuiteEvents = kSanitized ? 1500 : 3000;
 
 // A small, fully specified generator, so that a seed means the same on every machine.
@@ -145,7 +146,7 @@ class PopupWatcher : public QObject {
 
 class Monkey {
  public:
-  Monkey(uint64_t Seed, int Batch, bool Trace) : m_seed(Seed), m_rng(Seed), m_batch(Batch), m_trace(Trace) {}
+  Monkey(uint64_t Seed, int Batch, int Trace) : m_seed(Seed), m_rng(Seed), m_batch(Batch), m_trace(Trace) {}
 
   // Runs Events steps; returns the first fault found, or an empty string.
   QString Run(int Events);
@@ -197,7 +198,7 @@ class Monkey {
   uint64_t m_seed;
   Rng m_rng;
   int m_batch;
-  bool m_trace;
+  int m_trace;
   int m_step = 0;
   int m_menusThisStep = 0;
   uint64_t m_digest = 0xcbf29ce484222325ULL;
@@ -209,7 +210,6 @@ class Monkey {
   QStringList m_errors;  // faults seen while a step ran: messages, stuck menus
   std::deque<QString> m_recent;
   std::vector<QPointer<QWidget>> m_named;  // every named component of the window
-  int m_strayWindowsAtStart = 0;
 };
 
 bool PopupWatcher::eventFilter(QObject* Watched, QEvent* E) {
@@ -264,7 +264,9 @@ QString Monkey::Run(int Events) {
 }
 
 void Monkey::OpenWindow() {
-  m_strayWindowsAtStart = int(QApplication::topLevelWidgets().size());
+  // A button held when the last window went stays held in QTest's mind otherwise.
+  QTestPrivate::qtestMouseButtons = Qt::NoButton;
+  m_heldButton = Qt::NoButton;
   ui::OpenForm();
   // A window manager keeps a window at least a pixel wide and high, however far the
   // size grip is dragged; the offscreen platform has none, and unmaps an empty window.
@@ -313,6 +315,16 @@ void Monkey::Record() {
   h = Mix(h, qHash(Form1->Edit1->Text()));
   if (QWidget* f = QApplication::focusWidget()) h = Mix(h, qHash(f->objectName()));
   m_digest = h;
+  if (m_trace > 1) {
+    QString bands;
+    for (int i = 0; i < Form1->CoolBar1->Bands().Count(); ++i) {
+      const QRect g = Form1->CoolBar1->Bands()[i]->geometry();
+      bands += QString(" %1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    }
+    Note(QString("  window %1x%2 (least %3x%4), cool bar %5x%6, bands%7")
+             .arg(Form1->width()).arg(Form1->height()).arg(Form1->minimumWidth()).arg(Form1->minimumHeight())
+             .arg(Form1->CoolBar1->width()).arg(Form1->CoolBar1->height()).arg(bands));
+  }
 }
 
 void Monkey::Note(const QString& What) {
@@ -373,6 +385,33 @@ QString Monkey::Broken() const {
       return QString("%1 lies outside its band, at %2,%3 %4x%5 in a band of %6x%7")
           .arg(c->objectName()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height()).arg(b->width()).arg(b->height());
   }
+  // Nothing of the bars is pushed out of sight: the shown bands tile the bar, and each
+  // button that is not in its bar's chevron menu lies whole inside its band.
+  int area = 0;
+  for (int i = 0; i < 3; ++i) {
+    TCoolBand* b = bar->Bands()[i];
+    if (!b->Shown()) continue;
+    area += b->width() * b->height();
+    if (!bar->rect().contains(b->geometry()))
+      return QString("band %1 lies outside the cool bar: at %2,%3 %4x%5 in a bar of %6x%7%8")
+          .arg(i).arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height()).arg(bar->width()).arg(bar->height())
+          .arg(bar->Vertical() ? ", upright" : "");
+    // Only a row that does not wrap sends what does not fit to its chevron menu; a
+    // wrapping or upright bar narrower than a button still cuts it off.
+    auto* tools = dynamic_cast<TToolBar*>(b->Control());
+    if (tools && !tools->Wrapable() && !bar->Vertical())
+      for (int k = 0; k < tools->ButtonCount(); ++k) {
+        TToolButton* button = tools->Buttons(k);
+        if (!button->isHidden() && !b->rect().contains(QRect(button->mapTo(b, QPoint(0, 0)), button->size())))
+          return QString("%1 lies outside its band: at %2,%3 %4x%5 in band %6 of %7x%8, bar %9x%10 at %11,%12 visible %13")
+              .arg(button->objectName()).arg(button->mapTo(b, QPoint(0, 0)).x()).arg(button->mapTo(b, QPoint(0, 0)).y())
+              .arg(button->width()).arg(button->height()).arg(i).arg(b->width()).arg(b->height())
+              .arg(tools->width()).arg(tools->height()).arg(tools->x()).arg(tools->y()).arg(button->isVisible());
+      }
+  }
+  if (area != bar->width() * bar->height())
+    return QString("the bands cover %1 of the cool bar's %2 pixels").arg(area).arg(bar->width() * bar->height());
+  if (!f->rect().contains(bar->geometry())) return "the cool bar lies outside the window";
   for (QWidget* c : {static_cast<QWidget*>(f->ToolBar1), static_cast<QWidget*>(f->ToolBar2), static_cast<QWidget*>(f->Edit1)})
     if (!held.contains(c)) return QString("%1 is in no band").arg(c->objectName());
   for (const QPointer<QWidget>& w : m_named) {
@@ -876,11 +915,13 @@ class MonkeyTest : public QObject {
       return;
     }
     for (int seed : {1, 2, 3}) QTest::addRow("seed %d", seed) << seed << events;
+    // Seeds that found a fault, kept with what they found.
+    QTest::newRow("seed 5: band texts shown in the least window pushed a band out of the bar") << 5 << events;
   }
   void seeds() {
     QFETCH(int, seed);
     QFETCH(int, events);
-    Monkey monkey(uint64_t(seed), EnvInt("MONKEY_BATCH", 1), qEnvironmentVariableIntValue("MONKEY_TRACE") > 0);
+    Monkey monkey(uint64_t(seed), EnvInt("MONKEY_BATCH", 1), qEnvironmentVariableIntValue("MONKEY_TRACE"));
     QElapsedTimer clock;
     clock.start();
     const QString fault = monkey.Run(events);
@@ -899,7 +940,7 @@ class MonkeyTest : public QObject {
   void sameSeedRepeatsItself() {
     if (!SeedsFromEnv().empty()) QSKIP("replaying given seeds");
     const int events = kSanitized ? 100 : 400;
-    Monkey first(11, 1, false), second(11, 1, false);
+    Monkey first(11, 1, 0), second(11, 1, 0);
     QCOMPARE(first.Run(events), QString());
     QCOMPARE(second.Run(events), QString());
     QCOMPARE(second.Digest(), first.Digest());
