@@ -30,6 +30,11 @@ class Filter : public QObject {
       case QEvent::Hide:
         RealignParentOf(w);
         break;
+      case QEvent::LayoutRequest:
+        // A child's least size changed while its size did not (a cool bar whose bands
+        // now show their texts): the window's least size follows.
+        if (containers.contains(watched)) AlignManager::Realign(w);
+        break;
       case QEvent::Destroy:
         containers.remove(watched);
         break;

@@ -211,6 +211,11 @@ void TCoolBar::Relayout() {
 #ifndef NDEBUG
   if (!settled) qWarning("Bands of %s did not settle after 4 passes", qPrintable(objectName()));
 #endif
+  // Longer band headers or more rows ask the window for more room.
+  if (const QSize least = minimumSizeHint(); least != m_least) {
+    m_least = least;
+    updateGeometry();
+  }
 }
 
 void TCoolBar::LayoutOnce() {

@@ -103,6 +103,7 @@ class TCoolBar : public QWidget, public TControl {
   bool m_vertical = false;
   bool m_inLayout = false;
   bool m_layoutAgain = false;
+  QSize m_least;  // the least size last told to the parent
   bool m_batching = false;
 
   QPointer<TCoolBand> m_dragBand;

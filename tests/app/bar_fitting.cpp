@@ -101,6 +101,36 @@ class BarFittingTest : public QObject {
     QCOMPARE(Form1->StatusBar1->geometry(), QRect(0, Form1->height() - 19, Form1->width(), 19));
     ui::Screenshot(Form1, wrapping ? "least-window-wrapped" : "least-window");
   }
+
+  // Found by the monkey: with all bands in one row, their pictures shown and the
+  // window at its least width, showing the band texts again lengthened the address
+  // edit's band while the window kept its width, so the last band lay past the bar's
+  // end, out of sight.
+  void bandTextsShownAgainWidenTheLeastWindow() {
+    TCoolBar* bar = Form1->CoolBar1;
+    auto dragIntoFirstRow = [bar](TCoolBand* b, int x) {
+      QTest::mousePress(b, Qt::LeftButton, {}, b->GripRect().center());
+      for (const QPoint& p : {QPoint(6, 40), QPoint(x, 20), QPoint(x, 12)}) QTest::mouseMove(b, b->mapFrom(bar, p));
+      QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFrom(bar, QPoint(x, 12)));
+    };
+    TCoolBand* edit = band(2);
+    TCoolBand* tools = band(1);
+    dragIntoFirstRow(edit, 200);
+    dragIntoFirstRow(tools, 400);
+    QCOMPARE(bar->RowCount(), 1);
+    ui::ShowPage(0);
+    tick(Form1->CheckBox1);
+    QTest::mouseClick(Form1->CheckBox3, Qt::LeftButton, {}, QPoint(6, Form1->CheckBox3->height() / 2));
+    QVERIFY(!bar->ShowText());
+    Form1->resize(100, 80);
+    QCoreApplication::processEvents();
+    const int least = Form1->width();
+    tick(Form1->CheckBox3);
+    QCoreApplication::processEvents();
+    QVERIFY(Form1->width() > least);
+    checkBarsWhole();
+    QVERIFY(Form1->Edit1->width() > 0);
+  }
 };
 
 BARDEMO_TEST_MAIN(BarFittingTest)
