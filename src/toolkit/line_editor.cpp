@@ -226,8 +226,13 @@ void LineEditor::removeSelectedText() {
 }
 
 void LineEditor::insert(const QString& Text) {
+  // Typing or pasting over a selection of the same text edits (and undoes) as usual,
+  // but the text has not changed.
+  const bool same = hasSelectedText() && m_selEnd - m_selStart == Text.size() &&
+                    QStringView(m_text).mid(m_selStart, Text.size()) == Text;
   removeSelectedText();
   internalInsert(Text);
+  if (same) m_textDirty = false;
   finishChange();
 }
 

@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class QStyleOptionFrame;

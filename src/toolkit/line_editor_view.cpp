@@ -245,8 +245,8 @@ QRect LineEditor::cursorRectAt(int Pos) const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-  const QRect line_ = lineRect();
-  return QRect(cix - 5, 0, width + 9, qRound(line.height()) + 1).translated(line_.x() - m_hscroll, line_.y());
+  const QRect area = lineRect();
+  return QRect(cix - 5, 0, width + 9, qRound(line.height()) + 1).translated(area.x() - m_hscroll, area.y());
 }
 
 bool LineEditor::cursorShown() const {

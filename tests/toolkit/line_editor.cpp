@@ -401,6 +401,12 @@ class LineEditorTest : public QObject {
     QCOMPARE(f.changes, 2);
     f.key(Qt::Key_Backspace);
     QCOMPARE(f.changes, 2);
+    // A letter typed over the same letter selected changes nothing.
+    QTest::keyClicks(f.edit, "abc");
+    f.key(Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(f.edit, 'c');
+    QCOMPARE(f.edit->Text(), QString("abc"));
+    QCOMPARE(f.changes, 5);
   }
 
   // A screen reader gets all of a 100 000-character text: its length, any range, the
