@@ -4,6 +4,7 @@
 #include "toolkit/look.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -29,12 +30,33 @@ TForm::TForm(QWidget* Parent) : QWidget(Parent) {}
 void TForm::Show() {
   if (!m_placed && m_position == poScreenCenter) {
     m_placed = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      move(area.center() - rect().center());
-    }
+    m_centring = true;
+    Centre();
   }
   show();
+}
+
+void TForm::Centre() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // A window's position is that of its frame; before the window manager has framed the
+  // window the frame is the client area.
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+bool TForm::event(QEvent* Event) {
+  // The frame becomes known once the window manager has taken the window: centre it
+  // once more then, with its frame, as a window centred by the desktop stands.
+  if (m_centring && isVisible() && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize ||
+                                    Event->type() == QEvent::WindowActivate)) {
+    if (frameGeometry().size() != size()) {
+      m_centring = false;
+      Centre();
+    }
+  }
+  return QWidget::event(Event);
 }
 
 void TForm::DoCreate() {

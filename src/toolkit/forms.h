@@ -44,10 +44,17 @@ class TForm : public QWidget, public TControl {
 
   TNotifyEvent OnCreate;
 
+ protected:
+  bool event(QEvent* Event) override;
+
  private:
+  // Centres the window with its frame, as far as the frame is known yet.
+  void Centre();
   TPosition m_position = poDesigned;
   bool m_showHint = false;
   bool m_placed = false;
+  // Set until the window manager has given the frame and the window stands centred with it.
+  bool m_centring = false;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

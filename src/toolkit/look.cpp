@@ -312,6 +312,16 @@ QColor BevelDark(const QPalette& Palette) {
   return edge(Palette.color(QPalette::Dark), Palette.color(QPalette::Window), Qt::black, 64);
 }
 
+QIcon CrispIcon(const QImage& Picture) {
+  QIcon icon(QPixmap::fromImage(Picture));
+  for (int scale : {2, 3}) {
+    QPixmap big = QPixmap::fromImage(Picture.scaled(Picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    big.setDevicePixelRatio(scale);
+    icon.addPixmap(big);
+  }
+  return icon;
+}
+
 void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,
                int LineWidth) {
   QStyleOptionFrame option;

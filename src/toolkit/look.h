@@ -7,6 +7,7 @@
 
 #include "toolkit/classes.h"
 
+#include <QIcon>
 #include <QStyle>
 
 class QPainter;
@@ -27,6 +28,10 @@ inline constexpr QStyle::PrimitiveElement PE_TrackBarThumb = QStyle::PrimitiveEl
 // away from the window colour where a theme sets them too close to it to be seen.
 QColor BevelLight(const QPalette& Palette);
 QColor BevelDark(const QPalette& Palette);
+
+// An icon of a small picture that stays crisp at any scale: at two and three times it is
+// the picture with every pixel doubled or tripled, never smoothed into blurred colours.
+QIcon CrispIcon(const QImage& Picture);
 
 // Draws a one- or two-pixel bevel (or etched frame/line) with Widget's style.
 void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,

@@ -2,6 +2,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/graphics.h"
+#include "toolkit/look.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
 
@@ -229,7 +230,7 @@ QIcon TToolButton::CurrentIcon() const {
   const TImageList* list = m_hot && m_bar->HotImages() ? m_bar->HotImages() : m_bar->Images();
   if (!list || m_imageIndex < 0 || m_imageIndex >= list->Count()) return {};
   if (list != m_iconList || m_imageIndex != m_iconIndex || list->Count() != m_iconCount) {
-    m_icon = QIcon(QPixmap::fromImage(list->Picture(m_imageIndex)));
+    m_icon = look::CrispIcon(list->Picture(m_imageIndex));
     m_iconList = list;
     m_iconIndex = m_imageIndex;
     m_iconCount = list->Count();

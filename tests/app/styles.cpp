@@ -8,12 +8,16 @@
 #include "test_main.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
+#include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
+#include "toolkit/tool_bar.h"
 #include "toolkit/track_bar.h"
 #include "ui.h"
+
+#include <QToolTip>
 
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -131,6 +135,20 @@ void checkContrast(QWidget* page) {
   }
 }
 
+void styles() {
+  QTest::addColumn<QString>("style");
+  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
+}
+
+// How many pixels of two pictures of one control differ plainly in brightness.
+int plainDifferences(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) >= 90) ++n;
+  return n;
+}
+
 }  // namespace
 
 class StylesTest : public QObject {
@@ -141,10 +159,7 @@ class StylesTest : public QObject {
     UseStyle("Fusion");
   }
 
-  void everyPageInEveryStyle_data() {
-    QTest::addColumn<QString>("style");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
-  }
+  void everyPageInEveryStyle_data() { styles(); }
   void everyPageInEveryStyle() {
     QFETCH(QString, style);
     QVERIFY2(UseStyle(style), "the style is installed by scripts/install-deps");
@@ -166,6 +181,117 @@ class StylesTest : public QObject {
     }
     // The status bar keeps its own navy font colour in every theme.
     QCOMPARE(Form1->StatusBar1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  }
+
+  // A lowered panel is dark along its top and left and light along its bottom and right;
+  // a raised one the reverse, plainly, in every style.
+  void raisedAndLoweredPanelsReadApart_data() { styles(); }
+  void raisedAndLoweredPanelsReadApart() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    TStatusBar* bar = Form1->StatusBar1;
+    const QColor ground = bar->palette().color(QPalette::Window);
+    for (TStatusPanelBevel bevel : {pbLowered, pbRaised}) {
+      bar->Panels()[0]->SetBevel(bevel);
+      const QImage image = bar->grab().toImage();
+      const qreal dpr = image.devicePixelRatio();
+      const QRect r = bar->PanelRect(0);
+      auto at = [&](int x, int y) { return qGray(image.pixel(int(x * dpr), int(y * dpr))); };
+      const int top = at(r.center().x(), r.top()), bottom = at(r.center().x(), r.bottom());
+      const int left = at(r.left(), r.center().y()), right = at(r.right(), r.center().y());
+      const bool lowered = bevel == pbLowered;
+      QVERIFY2((lowered ? bottom - top : top - bottom) >= 40 && (lowered ? right - left : left - right) >= 40,
+               qPrintable(QString("%1: top %2 bottom %3 left %4 right %5 on %6")
+                              .arg(lowered ? "lowered" : "raised")
+                              .arg(top).arg(bottom).arg(left).arg(right).arg(qGray(ground.rgb()))));
+    }
+  }
+
+  // A control with the keyboard focus shows a mark a person plainly sees.
+  void focusIsPlainToSee_data() { styles(); }
+  void focusIsPlainToSee() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    const std::pair<QWidget*, int> controls[] = {{Form1->CheckBoxTB1, 1}, {Form1->TrackBar1, 3}, {Form1->TrackBar2, 3}};
+    for (auto [w, page] : controls) {
+      ui::ShowPage(page);
+      Form1->PageControl1->tabBar()->setFocus();
+      QTRY_VERIFY(!w->hasFocus());
+      const QImage unfocused = w->grab().toImage();
+      w->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(w->hasFocus());
+      QVERIFY2(plainDifferences(unfocused, w->grab().toImage()) >= 10, qPrintable(w->objectName()));
+    }
+  }
+
+  // Menus, tooltips and the status bar's system font read at the window's size.
+  void systemFontsAreTheWindowsSize() {
+    ui::OpenForm();
+    const QFont label = Form1->CheckBoxTB1->font();
+    for (const QFont& font : {Form1->PopupMenu1->font(), QToolTip::font()}) {
+      QCOMPARE(QFontInfo(font).family(), QFontInfo(label).family());
+      QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(label).pixelSize());
+    }
+    ui::ShowPage(2);
+    QTest::mouseClick(Form1->CheckBox4, Qt::LeftButton);
+    QVERIFY(Form1->StatusBar1->UseSystemFont());
+    const int text = Form1->StatusBar1->fontMetrics().horizontalAdvance("about:blank");
+    QVERIFY2(text + 4 <= Form1->StatusBar1->PanelRect(1).width(), "about:blank does not fit its panel");
+  }
+
+  // A tooltip's text keeps clear of its border.
+  void tooltipTextKeepsClearOfTheBorder() {
+    ui::OpenForm();
+    QToolTip::showText(Form1->mapToGlobal(QPoint(100, 100)), "SizeGrip", Form1);
+    QWidget* tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w;
+      return static_cast<QWidget*>(nullptr);
+    }()));
+    const QImage image = tip->grab().toImage();
+    const int dpr = int(image.devicePixelRatio());
+    // Inside the one-pixel border, two pixels all round show only the tooltip's ground.
+    const QRgb ground = image.pixel(2 * dpr, 2 * dpr);
+    for (int y = dpr; y < image.height() - dpr; ++y)
+      for (int x = dpr; x < image.width() - dpr; ++x) {
+        const bool edge = x < 3 * dpr || y < 3 * dpr || x >= image.width() - 3 * dpr || y >= image.height() - 3 * dpr;
+        if (edge && image.pixel(x, y) != ground) QFAIL(qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+      }
+    QToolTip::hideText();
+  }
+
+  // Pictures are drawn pixel for pixel at any scale: at twice the scale every pixel of a
+  // tool button's picture is a square of two by two, in the picture's own colour.
+  void picturesStayCrisp() {
+    ui::OpenForm();
+    TToolButton* button = nullptr;
+    TImageList* images = nullptr;
+    for (TToolBar* bar : Form1->findChildren<TToolBar*>())
+      for (int i = 0; i < bar->ButtonCount() && !button; ++i)
+        if (bar->Images() && bar->Buttons(i)->ImageIndex() >= 0 && bar->Buttons(i)->isVisible()) {
+          button = bar->Buttons(i);
+          images = bar->Images();
+        }
+    QVERIFY(button);
+    const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int scale = int(shown.devicePixelRatio());
+    const QImage picture = images->Picture(button->ImageIndex()).convertToFormat(QImage::Format_ARGB32);
+    // Find the picture where its opaque pixels all match.
+    auto matchesAt = [&](int ox, int oy) {
+      for (int y = 0; y < picture.height() * scale; ++y)
+        for (int x = 0; x < picture.width() * scale; ++x) {
+          const QRgb want = picture.pixel(x / scale, y / scale);
+          if (qAlpha(want) == 255 && shown.pixel(ox + x, oy + y) != want) return false;
+        }
+      return true;
+    };
+    bool found = false;
+    for (int oy = 0; oy + picture.height() * scale <= shown.height() && !found; ++oy)
+      for (int ox = 0; ox + picture.width() * scale <= shown.width() && !found; ++ox) found = matchesAt(ox, oy);
+    QVERIFY2(found, qPrintable(QString("%1 shows its picture blurred at %2x").arg(button->objectName()).arg(scale)));
   }
 };
 

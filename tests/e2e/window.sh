@@ -45,12 +45,21 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 [ "$geometry" = "632x424" ] || { echo "client size is $geometry, not 632x424"; exit 1; }
-read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-# Centred on the 1024 x 768 screen, give or take the window frame.
-cx=$((x + 316)); cy=$((y + 212))
-if [ $((cx - 512)) -gt 20 ] || [ $((512 - cx)) -gt 20 ] || [ $((cy - 384)) -gt 40 ] || [ $((384 - cy)) -gt 40 ]; then
-  echo "window centre at $cx,$cy is not the screen's centre"; exit 1
-fi
+# Centred on the 1024 x 768 screen with its frame, as the desktop centres a window: the
+# frame's extents come from the window manager, and may arrive a moment after the window.
+centred=""
+for _ in $(seq 1 30); do
+  read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+  read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  fx=$((x - ${l:-0})); fy=$((y - ${t:-0}))
+  fw=$((632 + ${l:-0} + ${r:-0})); fh=$((424 + ${t:-0} + ${b:-0}))
+  cx=$((fx + fw / 2)); cy=$((fy + fh / 2))
+  if [ $((cx - 512)) -le 1 ] && [ $((512 - cx)) -le 1 ] && [ $((cy - 384)) -le 1 ] && [ $((384 - cy)) -le 1 ]; then
+    centred=1; break
+  fi
+  sleep 0.1
+done
+[ -n "$centred" ] || { echo "the framed window's centre is at $cx,$cy, not the screen's centre"; exit 1; }
 
 sleep 1.5   # the clock writes its first time after one second
 import -window root "$shots/e2e-window.png"
