@@ -1,19 +1,30 @@
-// Dragging a band by its grip against the same pointer moves over a plain Qt widget of
-// the bar's size that only repaints, and the window's re-layout after the bar's height
-// changes, measured in one run. Every move is followed by the paint it causes.
+// Dragging the address edit's band by its grip, in one run against
+//   - the floor of the work: the same pointer moves over the dragged band, which only
+//     repaints itself (opaque, with its edit) at each move, nothing laid out;
+//   - Qt's own movable tool bars: the same window built from plain Qt widgets
+//     (plain_window.h), its address QToolBar dragged by its handle along the same
+//     pointer path between the tool bar rows of its QMainWindow (not animated, so that
+//     each move shows its result at once, as the cool bar's does).
+// Every move is followed by the paint it causes. Along the row the band and its
+// neighbour change length; across rows the bar gains and loses a row, so the page area
+// below moves.
 
 #include "bench_support.h"
+#include "plain_window.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QMainWindow>
+#include <QLayout>
+#include <QStyle>
+#include <QToolBar>
 #include <QtTest>
 
-#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -21,48 +32,74 @@ namespace {
 constexpr int kMoves = 100;
 constexpr int kRuns = 30;
 
-// The baseline: a widget that repaints itself on every pointer move.
-class Repainter : public QWidget {
- public:
-  using QWidget::QWidget;
-  int x = 0;
-
- protected:
-  void mouseMoveEvent(QMouseEvent* e) override {
-    x = int(e->position().x());
-    update();
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    p.drawLine(x, 0, x, height());
-  }
-};
-
-// Counts the paint events that every widget of the process receives, so the figures
-// show what each side paints per move.
+// Counts the paint events of every widget, and those of the page area's widgets apart.
 class PaintCounter : public QObject {
  public:
-  int paints = 0;
+  int paints = 0, pagePaints = 0, pageResizes = 0;
+  QWidget* page = nullptr;
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      ++paints;
+      if (o->isWidgetType() && page && (o == page || page->isAncestorOf(static_cast<QWidget*>(o)))) ++pagePaints;
+    }
+    if (e->type() == QEvent::Resize && o == page) ++pageResizes;
     return false;
   }
 };
 
-// One pass of kMoves pointer moves with the button held, from (x0, y) to (x1, y) of
-// Target's coordinates (Frame's coordinates when given), each move painted.
-double movesMs(QWidget* Target, QWidget* Frame, int x0, int x1, int y) {
+// A draggable thing: what receives the pointer, where a drag starts on it, and the
+// frame whose coordinates the pointer path is given in.
+struct Subject {
+  QWidget* target;
+  QWidget* frame;
+  std::function<QPoint()> grip;  // in Target's coordinates
+  std::function<int()> height;   // of the bar or tool bar area, which moves the page area
+};
+
+// Through global coordinates: a QToolBar being dragged out of its row is a window of
+// its own for a while.
+QPoint local(const Subject& s, QPoint at) { return s.target->mapFromGlobal(s.frame->mapToGlobal(at)); }
+void press(const Subject& s) { QTest::mousePress(s.target, Qt::LeftButton, {}, s.grip()); }
+void release(const Subject& s, QPoint at) { QTest::mouseRelease(s.target, Qt::LeftButton, {}, local(s, at)); }
+void moveTo(const Subject& s, QPoint at) {
+  QTest::mouseMove(s.target, local(s, at));
+  QCoreApplication::processEvents();
+}
+
+// Along the row: from x 100 to 600 and back, each way timed; the mean of the two.
+double along(const Subject& s) {
+  press(s);
   QElapsedTimer t;
   t.start();
-  for (int i = 0; i < kMoves; ++i) {
-    const QPoint p(x0 + (x1 - x0) * i / (kMoves - 1), y);
-    QTest::mouseMove(Target, Frame ? Target->mapFrom(Frame, p) : p);
-    QCoreApplication::processEvents();
+  for (int i = 0; i < kMoves; ++i) moveTo(s, QPoint(100 + 500 * i / (kMoves - 1), 12));
+  for (int i = 0; i < kMoves; ++i) moveTo(s, QPoint(600 - 500 * i / (kMoves - 1), 12));
+  release(s, QPoint(100, 12));
+  return t.nsecsElapsed() / 2e6;
+}
+
+// Across the rows: down a row and back every four moves, so the bar gains and loses a
+// row many times. Returns the whole time and counts the moves that changed the height.
+double across(const Subject& s, int& heightChanges, double& changingMs) {
+  press(s);
+  double total = 0;
+  heightChanges = 0;
+  changingMs = 0;
+  for (int i = 0, height = s.height(); i < kMoves; ++i) {
+    QElapsedTimer t;
+    t.start();
+    moveTo(s, QPoint(100 + i * 4, (i / 4) % 2 ? 70 : 12));
+    const double ms = t.nsecsElapsed() / 1e6;
+    total += ms;
+    if (s.height() != height) {
+      ++heightChanges;
+      changingMs += ms;
+    }
+    height = s.height();
   }
-  return t.nsecsElapsed() / 1e6;
+  release(s, QPoint(100 + kMoves * 4, 12));
+  return total;
 }
 
 }  // namespace
@@ -75,125 +112,127 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(Form1)) return 1;
   TCoolBar* bar = Form1->CoolBar1;
 
-  // Put the address edit's band into the first row, after the menu tool bar, so that
-  // dragging it along the row resizes both.
+  // The plain window, described before anything is dragged, stands apart.
+  std::unique_ptr<QMainWindow> window(plain::BuildPlainWindow(plain::DescribeWindow()));
+  window->setAnimated(false);
+  window->move(Form1->pos());
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return 1;
+  QToolBar* address = window->findChildren<QToolBar*>().last();
+
   TCoolBand* band = bar->Bands()[2];
-  QTest::mousePress(band, Qt::LeftButton, {}, band->GripRect().center());
-  for (QPoint p : {QPoint(6, 45), QPoint(150, 20), QPoint(300, 12)}) QTest::mouseMove(band, band->mapFrom(bar, p));
-  QTest::mouseRelease(band, Qt::LeftButton, {}, band->mapFrom(bar, QPoint(300, 12)));
-  QCoreApplication::processEvents();
+  Subject ours{band, bar, [band] { return band->GripRect().center(); }, [bar] { return bar->height(); }};
+  Subject qt{address, window.get(),
+             [address] {
+               // Where the style puts a movable tool bar's handle: inside its layout's margins.
+               const QMargins m = address->layout()->contentsMargins();
+               const int extent = address->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, address);
+               return QPoint(m.left() + extent / 2, address->height() / 2);
+             },
+             [&window] { return window->centralWidget()->y(); }};
 
-  // The baseline window: the same size, the widget where the bar is.
-  auto* plainWindow = new QWidget;
-  plainWindow->resize(Form1->size());
-  auto* plain = new Repainter(plainWindow);
-  plain->setGeometry(bar->geometry());
-  plainWindow->show();
-  if (!QTest::qWaitForWindowExposed(plainWindow)) return 1;
-
-  if (band->Index() != 1) {
+  // Put the address edit into the first row, after the menu tool bar, on both sides, so
+  // that a drag along the row resizes or moves both.
+  for (const Subject& s : {ours, qt}) {
+    press(s);
+    for (QPoint p : {QPoint(6, 45), QPoint(150, 20), QPoint(300, 12)}) moveTo(s, p);
+    release(s, QPoint(300, 12));
+  }
+  if (band->Index() != 1 || bar->RowCount() != 2) {
     std::fprintf(stderr, "the band did not go after the menu tool bar (%d)\n", band->Index());
+    return 1;
+  }
+  if (address->y() > 5) {
+    std::fprintf(stderr, "the address tool bar did not go into the first row (y %d)\n", address->y());
     return 1;
   }
 
   PaintCounter counter;
   qApp->installEventFilter(&counter);
-  // Paint events per pass of kMoves, counted on the last run.
-  int plainPaints = 0, wholePaints = 0, movedPaints = 0, alongPaints = 0, acrossPaints = 0;
-  std::vector<double> along, across, baseline, whole, moved, acrossSteady, acrossHeight;
-  int heightChanges = 0;
+  counter.page = Form1->Panel1;
+  int floorPaints = 0, alongPaints = 0, acrossPaints = 0, qtAlongPaints = 0, qtAcrossPaints = 0;
+  int changes = 0, qtChanges = 0, pagePaints = 0, pageResizes = 0, qtPagePaints = 0;
+  std::vector<double> floor, ourAlong, ourAcross, qtAlong, qtAcross, ourChanging, qtChanging;
+  std::vector<double> alongRatio, acrossRatio, alongQt, acrossQt;
   for (int run = 0; run < kRuns; ++run) {
+    // The floor: the band with its edit repainted at each move, nothing laid out.
     counter.paints = 0;
-    QTest::mousePress(plain, Qt::LeftButton, {}, QPoint(100, 12));
-    baseline.push_back(movesMs(plain, nullptr, 100, 600, 12) / 2 + movesMs(plain, nullptr, 600, 100, 12) / 2);
-    QTest::mouseRelease(plain, Qt::LeftButton, {}, QPoint(100, 12));
-    plainPaints = counter.paints / 2;
-
-    // The bar repainted whole on every move, every band with its control, and the
-    // least a move along the row must show, the dragged band with its edit repainted;
-    // nothing laid out.
-    for (bool all : {true, false}) {
-      counter.paints = 0;
+    {
       QElapsedTimer t;
       t.start();
       for (int i = 0; i < kMoves; ++i) {
         QTest::mouseMove(band, band->mapFrom(bar, QPoint(100 + i * 5, 12)));
-        for (int b = 0; b < bar->Bands().Count(); ++b)
-          if (all || bar->Bands()[b] == band) bar->Bands()[b]->update();
+        band->update();
         QCoreApplication::processEvents();
       }
-      (all ? whole : moved).push_back(t.nsecsElapsed() / 1e6);
-      (all ? wholePaints : movedPaints) = counter.paints;
+      floor.push_back(t.nsecsElapsed() / 1e6);
     }
+    floorPaints = counter.paints;
 
-    // Along the row: the band and its neighbour are resized on every move.
     counter.paints = 0;
-    QTest::mousePress(band, Qt::LeftButton, {}, band->GripRect().center());
-    along.push_back(movesMs(band, bar, 100, 600, 12) / 2 + movesMs(band, bar, 600, 100, 12) / 2);
-    QTest::mouseRelease(band, Qt::LeftButton, {}, band->mapFrom(bar, QPoint(100, 12)));
+    ourAlong.push_back(along(ours));
     alongPaints = counter.paints / 2;
 
-    // Across the rows: the band goes down a row and back up, so the bar changes its
-    // height and the window is laid out again, many times in a pass.
-    // The moves that change the bar's height are also timed apart: they lay out and
-    // repaint the whole window below the bar.
-    counter.paints = 0;
-    QTest::mousePress(band, Qt::LeftButton, {}, band->GripRect().center());
-    double steady = 0, changing = 0;
-    for (int i = 0, height = bar->height(); i < kMoves; ++i) {
-      const int y = (i / 4) % 2 ? 70 : 12;
-      QElapsedTimer t;
-      t.start();
-      QTest::mouseMove(band, band->mapFrom(bar, QPoint(100 + i * 4, y)));
-      QCoreApplication::processEvents();
-      const double ms = t.nsecsElapsed() / 1e6;
-      if (bar->height() != height) {
-        ++heightChanges;
-        changing += ms;
-      } else {
-        steady += ms;
-      }
-      height = bar->height();
-    }
-    across.push_back(steady + changing);
-    acrossSteady.push_back(steady);
-    acrossHeight.push_back(changing);
+    counter.paints = counter.pagePaints = counter.pageResizes = 0;
+    double changing = 0;
+    ourAcross.push_back(across(ours, changes, changing));
+    ourChanging.push_back(changing);
     acrossPaints = counter.paints;
-    QTest::mouseRelease(band, Qt::LeftButton);
+    pagePaints = counter.pagePaints;
+    pageResizes = counter.pageResizes;
     if (band->Index() != 1 || bar->RowCount() != 2) {
       std::fprintf(stderr, "the band left the first row (%d, %d rows)\n", band->Index(), bar->RowCount());
       return 1;
     }
+
+    counter.page = window->centralWidget();
+    counter.paints = 0;
+    qtAlong.push_back(along(qt));
+    qtAlongPaints = counter.paints / 2;
+    counter.paints = counter.pagePaints = 0;
+    qtAcross.push_back(across(qt, qtChanges, changing));
+    qtChanging.push_back(changing);
+    qtAcrossPaints = counter.paints;
+    qtPagePaints = counter.pagePaints;
+    counter.page = Form1->Panel1;
+
+    // Each run's ratios from figures taken back to back, then their medians.
+    alongRatio.push_back(ourAlong.back() / floor.back());
+    acrossRatio.push_back(ourAcross.back() / floor.back());
+    alongQt.push_back(ourAlong.back() / qtAlong.back());
+    acrossQt.push_back(ourAcross.back() / qtAcross.back());
   }
 
   // Re-layout after a height change: the bar goes from two rows to three and back;
-  // each time the spacer, the page area and everything in it move, and are painted.
+  // each time the page area moves and is shown again.
   std::vector<double> relayout;
-  for (int i = 0; i < 200; ++i) {
-    QElapsedTimer t;
-    t.start();
-    band->SetBreak(!band->Break());
-    QCoreApplication::processEvents();
-    relayout.push_back(t.nsecsElapsed() / 1e6);
-  }
-  const double worst = *std::max_element(relayout.begin(), relayout.end());
+  for (int i = 0; i < 200; ++i)
+    relayout.push_back(timeMs([&] {
+      band->SetBreak(!band->Break());
+      QCoreApplication::processEvents();
+    }));
   qApp->removeEventFilter(&counter);
 
-  const double b = median(baseline), a = median(along), c = median(across), w = median(whole), m = median(moved);
-  std::printf("band drag, %d moves (median of %d): along the row %.2f ms, across rows %.2f ms\n", kMoves, kRuns, a, c);
-  std::printf("baselines: a plain widget of the bar's size repainting %.2f ms; the bar repainted whole, nothing laid out, %.2f ms\n",
-              b, w);
-  const int changes = heightChanges / kRuns;
-  std::printf("(the bar changed its height %d times per pass across rows: those moves %.2f ms, the other %d moves %.2f ms)\n",
-              changes, median(acrossHeight), kMoves - changes, median(acrossSteady));
-  std::printf("the dragged band alone repainted, nothing laid out, %.2f ms (ratio to the plain widget %.2f)\n", m, m / b);
-  std::printf("paint events per %d moves: plain widget %d, bar repainted whole %d, the dragged band alone %d, along the row %d, across rows %d\n",
-              kMoves, plainPaints, wholePaints, movedPaints, alongPaints, acrossPaints);
-  std::printf("ratio to the plain widget: along %.2f, across %.2f (goal <= 2)\n", a / b, c / b);
-  std::printf("ratio to the bar repainted whole: along %.2f, across %.2f\n", a / w, c / w);
-  std::printf("window re-layout after a height change (200 changes): median %.2f ms, worst %.2f ms (goal < 16)\n",
-              median(relayout), worst);
-  delete plainWindow;
+  std::printf("band drag, %d moves (median of %d), platform %s\n", kMoves, kRuns,
+              qPrintable(QGuiApplication::platformName()));
+  std::printf("  floor, the dragged band alone repainted:   %7.2f ms  (%d paints)\n", median(floor), floorPaints);
+  std::printf("  along the row:   cool bar %7.2f ms (%d paints), QToolBar %7.2f ms (%d paints)\n", median(ourAlong),
+              alongPaints, median(qtAlong), qtAlongPaints);
+  std::printf("  across rows:     cool bar %7.2f ms (%d paints), QToolBar %7.2f ms (%d paints)\n", median(ourAcross),
+              acrossPaints, median(qtAcross), qtAcrossPaints);
+  std::printf("  moves that change the height: cool bar %d taking %.2f ms, QToolBar %d taking %.2f ms\n", changes,
+              median(ourChanging), qtChanges, median(qtChanging));
+  std::printf("  page area per height change: cool bar %.1f paints, %.1f resizes; QToolBar window %.1f paints\n",
+              changes ? double(pagePaints) / changes : 0.0, changes ? double(pageResizes) / changes : 0.0,
+              qtChanges ? double(qtPagePaints) / qtChanges : 0.0);
+  std::printf("  re-layout after a height change (200 changes): median %.2f ms, worst %.2f ms\n", median(relayout),
+              *std::max_element(relayout.begin(), relayout.end()));
+  printGoal("drag along the row / its floor", median(alongRatio), 1.5);
+  printGoal("drag across rows / its floor", median(acrossRatio), 3.0);
+  printGoal("drag along the row / QToolBar", median(alongQt), 1.0);
+  printGoal("drag across rows / QToolBar", median(acrossQt), 1.0);
+  printGoal("page area laid out per height change", changes ? double(pageResizes) / changes : 0.0, 1.0);
+  window.reset();
   Application->Finalize();
   return 0;
 }
