@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -546,8 +547,8 @@ class LineEditorTest : public QObject {
   }
 
   // Tab into the edit selects its text; leaving it by a click elsewhere drops the
-  // selection.
-  void tabSelectsAndLeavingDeselects() {
+  // selection; a drop of text inserts it.
+  void focusAndDrop() {
     TForm form;
     form.resize(300, 60);
     auto* first = Create<TEdit>(&form, "First", {.Left = 0, .Top = 0, .Width = 200, .Height = 21, .TabOrder = 0});
@@ -565,6 +566,15 @@ class LineEditorTest : public QObject {
     QTRY_VERIFY(first->hasFocus());
     QVERIFY(!second->hasSelectedText());
     QCOMPARE(second->Text(), QString("second text"));
+    // Text dragged in from elsewhere goes where it is dropped.
+    QMimeData data;
+    data.setText("dropped ");
+    QDragEnterEvent enter(QPoint(4, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(second, &enter);
+    QDropEvent drop(QPointF(4, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(second, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(second->Text(), QString("dropped second text"));
   }
 
   // Under X11 a selection made with the pointer becomes the primary selection, and a
