@@ -166,7 +166,8 @@ void drawFocus(const QStyleOption* o, QPainter* p) {
 
 class LookStyle : public QProxyStyle {
  public:
-  LookStyle(QStyle* base, const QString& key) : QProxyStyle(base), m_key(key) {}
+  LookStyle(QStyle* base, const QString& key)
+      : QProxyStyle(base), m_key(key), m_flatShortCombos(base->name().startsWith(QLatin1String("adwaita"))) {}
   QString Key() const { return m_key; }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -279,6 +280,22 @@ class LookStyle : public QProxyStyle {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo && combo->editable && m_flatShortCombos) {
+      // Adwaita draws an editable combo box lower than its own minimum without frame or
+      // arrow; the frame and arrow of a drop-down list keep it recognisable, and the
+      // edit field paints its text over them.
+      QStyleOptionComboBox list(*combo);
+      list.editable = false;
+      list.currentText.clear();
+      QProxyStyle::drawComplexControl(control, &list, painter, widget);
+      return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == look::PE_Bevel) {
@@ -298,6 +315,7 @@ class LookStyle : public QProxyStyle {
 
  private:
   QString m_key;
+  bool m_flatShortCombos;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "toolkit/events.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -19,6 +20,13 @@ void TSpinEdit::SetEditorEnabled(bool Value) {
   // Only the text is locked: the spin box itself stays writable, so that its buttons
   // and the arrow keys still step it.
   lineEdit()->setReadOnly(!Value);
+}
+
+bool TSpinEdit::event(QEvent* Event) {
+  // Some styles give the number wide margins of their own, which leave a stored narrow
+  // editor no room for three digits; the desktop's editor has none.
+  if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(0, 0, 0, 0);
+  return QSpinBox::event(Event);
 }
 
 void TSpinEdit::stepBy(int Steps) { QSpinBox::stepBy(Steps > 0 ? 1 : Steps < 0 ? -1 : 0); }

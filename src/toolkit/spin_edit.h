@@ -27,4 +27,5 @@ class TSpinEdit : public QSpinBox, public TControl {
  protected:
   // Page keys and accelerated wheel turns would jump; every step is one unit.
   void stepBy(int Steps) override;
+  bool event(QEvent* Event) override;
 };

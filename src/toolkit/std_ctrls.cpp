@@ -169,6 +169,13 @@ void TComboBox::FitItems() {
     resize(need, height());
 }
 
+bool TComboBox::event(QEvent* Event) {
+  // A style may give the field margins of its own when it polishes it; the stored
+  // widths are chosen for the desktop's narrow ones.
+  if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
+  return QComboBox::event(Event);
+}
+
 void TComboBox::changeEvent(QEvent* Event) {
   QComboBox::changeEvent(Event);
   if (Event->type() == QEvent::StyleChange || Event->type() == QEvent::FontChange) FitItems();

@@ -124,6 +124,7 @@ class TComboBox : public QComboBox, public TControl {
   TNotifyEvent OnChange;
 
  protected:
+  bool event(QEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 

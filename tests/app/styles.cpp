@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include <QStyleOptionComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 
 namespace {
@@ -102,6 +103,13 @@ void checkTexts(QWidget* page) {
     if (qobject_cast<TLabel*>(w) || qobject_cast<TCheckBox*>(w) || qobject_cast<TButton*>(w))
       QVERIFY2(w->fontMetrics().height() <= w->height(), qPrintable(where(w) + " cuts its text's height"));
     if (auto* combo = qobject_cast<TComboBox*>(w)) checkCombo(combo);
+    if (auto* spin = qobject_cast<TSpinEdit*>(w)) {
+      // The number shows whole in the editor's field, inside the field's own margins.
+      const QLineEdit* edit = spin->findChild<QLineEdit*>();
+      const QMargins m = edit->textMargins();
+      const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + m.left() + m.right() + 5;
+      QVERIFY2(need <= edit->width(), qPrintable(QString("%1 shows %2 in %3 px").arg(where(spin), edit->text()).arg(edit->width())));
+    }
     if (auto* list = qobject_cast<TCheckListBox*>(w)) {
       // Every entry is seen whole, without scrolling.
       for (int i = 0; i < list->count(); ++i) {
