@@ -187,10 +187,15 @@ void LineEditor::textRemoved(int Pos, const QString& Chars) {
 void LineEditor::internalInsert(const QString& Text) {
   if (hasSelectedText()) addCommand(SetSelection, m_cursor, {}, false, m_selStart, m_selEnd);
   if (Text.isEmpty()) return;
-  splice(m_cursor, 0, Text);
-  addCommand(Insert, m_cursor, Text, false);
-  textInserted(m_cursor, Text);
-  m_cursor += int(Text.size());
+  const int at = m_cursor;
+  splice(at, 0, Text);
+  // As in the line edit, a step the insertion closes (a redo stops there) keeps the
+  // cursor after the first character inserted, though never inside a pair.
+  const bool pair = Text.size() > 1 && Text[0].isHighSurrogate() && Text[1].isLowSurrogate();
+  m_cursor = at + (pair ? 2 : 1);
+  addCommand(Insert, at, Text, false);
+  textInserted(at, Text);
+  m_cursor = at + int(Text.size());
   m_textDirty = true;
 }
 
@@ -327,11 +332,14 @@ void LineEditor::internalRedo() {
         m_cursor = last + 1;
         break;
       case SetSelection:
-      case Separator:
-        m_selStart = cmd.selStart;
-        m_selEnd = cmd.selEnd;
-        m_cursor = cmd.pos;
+      case Separator: {
+        // The line edit may leave the cursor past the end here; this edit keeps it in.
+        const int size = int(m_text.size());
+        m_selStart = std::min(cmd.selStart, size);
+        m_selEnd = std::min(cmd.selEnd, size);
+        m_cursor = std::min(cmd.pos, size);
         break;
+      }
       case Remove:
       case Delete:
       case RemoveSelection:

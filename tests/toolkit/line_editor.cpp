@@ -25,6 +25,9 @@ namespace {
 // pair outside the basic plane and a combining accent.
 const QStringList kPieces = {"a", "b", "c", " ", ".", "-", "_", "я", "Ж", "1", "  ",
                              QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("e\xCC\x81")};
+// The sequences against the line edit also type a right-to-left letter, which turns a
+// text starting with it right to left.
+const QStringList kMixedPieces = kPieces + QStringList{QString::fromUtf8("\xD7\xA9")};
 
 struct State {
   QString text;
@@ -103,7 +106,7 @@ bool windowsScheme() {
   return windows;
 }
 
-Step randomStep(QRandomGenerator& r, int width) {
+Step randomStep(QRandomGenerator& r, int width, const QStringList& pieces) {
   static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace, Qt::Key_Delete};
   static const QKeyCombination commands[] = {
       Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
@@ -111,7 +114,7 @@ Step randomStep(QRandomGenerator& r, int width) {
   Step s{Step::Type};
   const int roll = r.bounded(100);
   if (roll < 30) {
-    s.text = kPieces[r.bounded(int(kPieces.size()))];
+    s.text = pieces[r.bounded(int(pieces.size()))];
     if (s.text.size() > 1 && !s.text.front().isHighSurrogate()) s.text = s.text.left(1);
   } else if (roll < 62) {
     s.kind = Step::Key;
@@ -126,7 +129,7 @@ Step randomStep(QRandomGenerator& r, int width) {
     s.mods = c.keyboardModifiers();
   } else if (roll < 82) {
     s.kind = Step::Clip;
-    for (int i = r.bounded(4); i >= 0; --i) s.text += kPieces[r.bounded(int(kPieces.size()))];
+    for (int i = r.bounded(4); i >= 0; --i) s.text += pieces[r.bounded(int(pieces.size()))];
   } else {
     const Step::Kind mouse[] = {Step::Click, Step::Click, Step::DoubleClick, Step::Drag, Step::TripleClick};
     s.kind = mouse[r.bounded(5)];
@@ -161,16 +164,16 @@ struct Pair {
 };
 
 // Runs Steps random steps from Seed on both; returns the first difference, or nothing.
-QString runDifferential(quint32 Seed, int Steps) {
+QString runDifferential(quint32 Seed, int Steps, const QStringList& Pieces) {
   QRandomGenerator r(Seed);
   Pair pair(90 + int(Seed % 5) * 30);
   QString start;
-  for (int i = r.bounded(12); i > 0; --i) start += kPieces[r.bounded(int(kPieces.size()))];
+  for (int i = r.bounded(12); i > 0; --i) start += Pieces[r.bounded(int(Pieces.size()))];
   pair.ours->setText(start);
   pair.ref->setText(start);
   QStringList log;
   for (int i = 0; i < Steps; ++i) {
-    const Step s = randomStep(r, pair.ours->width());
+    const Step s = randomStep(r, pair.ours->width(), Pieces);
     log << s.name();
     if (s.kind == Step::Clip) QApplication::clipboard()->setText(s.text);
     s.apply(pair.ours);
@@ -179,6 +182,12 @@ QString runDifferential(quint32 Seed, int Steps) {
     // with a selection that starts before the text (Qt 6.4), which this edit does not
     // copy; both go on without a selection.
     if (pair.ref->hasSelectedText() && pair.ref->selectionStart() < 0) pair.ref->deselect();
+    // A redo can also leave the line edit's cursor past the end of its text, or inside
+    // a pair; this edit keeps it at the end, or after the pair.
+    if (pair.ref->cursorPosition() > pair.ref->text().size()) pair.ref->end(false);
+    if (const int c = pair.ref->cursorPosition(); c > 0 && c < pair.ref->text().size() &&
+                                                  pair.ref->text()[c].isLowSurrogate() && !pair.ref->hasSelectedText())
+      pair.ref->setCursorPosition(c + 1);
     const State a = stateOf(pair.ours), b = stateOf(pair.ref);
     if (a != b)
       return QString("seed %1 step %2 after %3:\n  edit      %4\n  line edit %5\n  steps: %6")
@@ -268,16 +277,19 @@ class LineEditorTest : public QObject {
  private slots:
   void matchesTheLineEditStepByStep_data() {
     QTest::addColumn<quint32>("seed");
-    // Seeds that found faults, kept by what they found.
-    QTest::newRow("Ctrl+Delete over a dragged selection") << 1u;
-    QTest::newRow("Ctrl+Backspace over a whole selection") << 8u;
-    QTest::newRow("Ctrl+Backspace after a double-clicked word") << 24u;
-    QTest::newRow("Ctrl+Delete when the word move leaves nothing selected") << 305u;
-    for (quint32 seed = 100; seed < 160; ++seed) QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    QTest::addColumn<bool>("rightToLeft");
+    // Seeds that found faults, kept by what they found, with the characters they used.
+    QTest::newRow("Ctrl+Delete over a dragged selection") << 1u << false;
+    QTest::newRow("Ctrl+Backspace over a whole selection") << 8u << false;
+    QTest::newRow("Ctrl+Backspace after a double-clicked word") << 24u << false;
+    QTest::newRow("Ctrl+Delete when the word move leaves nothing selected") << 305u << false;
+    QTest::newRow("redo past the point where a paste began") << 528u << true;
+    for (quint32 seed = 100; seed < 160; ++seed) QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed << true;
   }
   void matchesTheLineEditStepByStep() {
     QFETCH(quint32, seed);
-    const QString difference = runDifferential(seed, 150);
+    QFETCH(bool, rightToLeft);
+    const QString difference = runDifferential(seed, 150, rightToLeft ? kMixedPieces : kPieces);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
