@@ -56,6 +56,9 @@ constexpr bool kSanitized = false;
 
 // Steps per seed in the suite: a few seconds a seed, in either build.
 constexpr int kSuiteEvents = kSanitized ? 1500 : 3000;
+// The long process comes about once in 3700 steps; this step of every run has it, so
+// that a short run has it too.
+constexpr int kLongProcessStep = 1000;
 
 // A small, fully specified generator, so that a seed means the same on every machine.
 class Rng {
@@ -151,6 +154,7 @@ class Monkey {
   // Runs Events steps; returns the first fault found, or an empty string.
   QString Run(int Events);
   uint64_t Digest() const { return m_digest; }
+  int Steps() const { return m_done; }
   int Windows() const { return m_windows; }
   int LongRuns() const { return m_longRuns; }
 
@@ -200,6 +204,7 @@ class Monkey {
   int m_batch;
   int m_trace;
   int m_step = 0;
+  int m_done = 0;  // steps run to their end
   int m_menusThisStep = 0;
   uint64_t m_digest = 0xcbf29ce484222325ULL;
   int m_windows = 0;
@@ -239,7 +244,8 @@ QString Monkey::Run(int Events) {
     m_menusThisStep = 0;
     {
       ui::MenuGuard guard(kSanitized ? 15000 : 5000);
-      Act();
+      if (m_step == kLongProcessStep) LongProcess();
+      else Act();
       Settle();
       if (guard.Fired()) m_errors << "a menu stayed open until the guard closed it";
     }
@@ -253,6 +259,7 @@ QString Monkey::Run(int Events) {
     }
     if (!fault.isEmpty()) break;
     Record();
+    m_done = m_step + 1;
   }
   if (!fault.isEmpty()) fault = Failure(fault);
 
@@ -713,7 +720,8 @@ void Monkey::PressKey() {
   static const std::vector<Qt::Key> plain = {
       Qt::Key_Tab,  Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Home,
       Qt::Key_End,  Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return,   Qt::Key_Enter,
-      Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4,   Qt::Key_Insert,   Qt::Key_Menu};
+      Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4,   Qt::Key_Insert,   Qt::Key_Menu,
+      Qt::Key_F10};
   static const std::vector<Qt::Key> chords = {Qt::Key_Tab, Qt::Key_A, Qt::Key_Z, Qt::Key_Left, Qt::Key_Right,
                                               Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace};
   const int kind = m_rng.Below(100);
@@ -743,6 +751,10 @@ void Monkey::PressKey() {
     if (m_rng.Chance(10)) {
       Note("key Alt+Down");
       return Key(Qt::Key_Down, {}, Qt::AltModifier);
+    }
+    if (m_rng.Chance(10)) {
+      Note("key Alt alone");
+      return Key(Qt::Key_Alt, {}, Qt::AltModifier);
     }
     Note(QString("key Alt+%1").arg(letter));
     Key(KeyOf(letter[0]), letter, Qt::AltModifier);
@@ -838,11 +850,16 @@ void Monkey::SwitchPage() {
 }
 
 void Monkey::LongProcess() {
+  // A person makes room for the page first.
+  if (Form1->width() < 632 || Form1->height() < 424) {
+    Note("resize to reach the long process");
+    Form1->resize(Form1->size().expandedTo(QSize(632, 424)));
+  }
   QTabBar* tabs = Form1->PageControl1->tabBar();
-  if (tabs->visibleRegion().isEmpty()) return;
-  Click(InWindow(tabs, tabs->tabRect(4).center()));
+  const QPoint tab = tabs->tabRect(4).center();
+  if (tabs->visibleRegion().contains(tab)) Click(InWindow(tabs, tab));
   QWidget* button = Form1->ButtonLongProcess;
-  if (!button->isVisible() || button->visibleRegion().isEmpty()) return;
+  if (!button->isVisible() || button->visibleRegion().isEmpty()) return Note("the long process is out of reach");
   Note("run the long process");
   m_allowLong = true;
   Click(PointIn(button));
@@ -915,7 +932,9 @@ class MonkeyTest : public QObject {
       return;
     }
     for (int seed : {1, 2, 3}) QTest::addRow("seed %d", seed) << seed << events;
-    // Seeds that found a fault, kept with what they found.
+    // Seeds that found a fault, kept with what they found (a seed's path changes when
+    // the monkey's choices do, so these guard the area rather than replay the step).
+    QTest::newRow("seed 4: a wrapping tool bar narrowed by the window outgrew its band") << 4 << events;
     QTest::newRow("seed 5: band texts shown in the least window pushed a band out of the bar") << 5 << events;
   }
   void seeds() {
@@ -926,11 +945,12 @@ class MonkeyTest : public QObject {
     clock.start();
     const QString fault = monkey.Run(events);
     const double seconds = std::max(0.001, clock.elapsed() / 1000.0);
+    const int done = monkey.Steps();
     std::printf("seed %d: %d events in %.1f s, %.0f events/s, %d windows, %d long processes, digest %016llx\n", seed,
-                events, seconds, events / seconds, monkey.Windows(), monkey.LongRuns(),
+                done, seconds, done / seconds, monkey.Windows(), monkey.LongRuns(),
                 static_cast<unsigned long long>(monkey.Digest()));
     std::fflush(stdout);
-    m_events += events;
+    m_events += done;
     m_seconds += seconds;
     ++m_seeds;
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
