@@ -112,12 +112,12 @@ QString Describe(const QWidget* W) {
   return QString("%1 in %2").arg(W->metaObject()->className(), parent);
 }
 
-bool IsText(QWidget* W) { return qobject_cast<QLineEdit*>(W) != nullptr; }
+bool IsText(QWidget* W) { return qobject_cast<QLineEdit*>(W) || dynamic_cast<TEdit*>(W); }
 
 // What a person aims at: widgets that do something when clicked.
 bool IsControl(QWidget* W) {
   return qobject_cast<QAbstractButton*>(W) || qobject_cast<QAbstractSlider*>(W) ||
-         qobject_cast<QAbstractSpinBox*>(W) || qobject_cast<QComboBox*>(W) || qobject_cast<QLineEdit*>(W) ||
+         qobject_cast<QAbstractSpinBox*>(W) || qobject_cast<QComboBox*>(W) || IsText(W) ||
          qobject_cast<QAbstractItemView*>(W) || qobject_cast<QTabBar*>(W) || qobject_cast<TCoolBand*>(W) ||
          qobject_cast<TProgressBar*>(W) || qobject_cast<QSizeGrip*>(W);
 }
