@@ -187,8 +187,10 @@ class StylesTest : public QObject {
       checkNoOverlaps(page);
       checkContrast(page);
     }
-    // The status bar keeps its own navy font colour in every theme.
-    QCOMPARE(Form1->StatusBar1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    // The status bar keeps its own navy font colour in every theme, readable on its ground.
+    const QPalette bar = Form1->StatusBar1->palette();
+    QCOMPARE(bar.color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(std::abs(luma(bar.color(QPalette::WindowText)) - luma(bar.color(QPalette::Window))) >= 120);
   }
 
   // A lowered panel is dark along its top and left and light along its bottom and right;
@@ -250,7 +252,10 @@ class StylesTest : public QObject {
   }
 
   // A tooltip's text keeps clear of its border.
+  void tooltipTextKeepsClearOfTheBorder_data() { styles(); }
   void tooltipTextKeepsClearOfTheBorder() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
     ui::OpenForm();
     QToolTip::showText(Form1->mapToGlobal(QPoint(100, 100)), "SizeGrip", Form1);
     QWidget* tip = nullptr;
@@ -259,6 +264,7 @@ class StylesTest : public QObject {
         if (w->inherits("QTipLabel") && w->isVisible()) return w;
       return static_cast<QWidget*>(nullptr);
     }()));
+    ui::Screenshot(tip, "styles/" + style + scaleSuffix() + "-tooltip");
     const QImage image = tip->grab().toImage();
     const int dpr = int(image.devicePixelRatio());
     // Inside the one-pixel border, two pixels all round show only the tooltip's ground.
