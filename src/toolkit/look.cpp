@@ -247,8 +247,18 @@ class LookStyle : public QProxyStyle {
       const bool vertical = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast ||
                             tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast;
       if (!vertical) {
-        drawItemText(painter, tab->rect.translated(0, shift), Qt::AlignCenter | Qt::TextShowMnemonic, tab->palette,
-                     tab->state & State_Enabled, tab->text, QPalette::WindowText);
+        const QRect r = tab->rect.translated(0, shift);
+        drawItemText(painter, r, Qt::AlignCenter | Qt::TextShowMnemonic, tab->palette, tab->state & State_Enabled,
+                     tab->text, QPalette::WindowText);
+        if (tab->state & State_HasFocus) {
+          QStyleOptionFocusRect focus;
+          focus.QStyleOption::operator=(*tab);
+          focus.state &= ~State_Selected;  // a shown tab lies on the window's ground, not the selection's
+          focus.rect = tab->fontMetrics.boundingRect(r, Qt::AlignCenter | Qt::TextShowMnemonic, tab->text)
+                           .adjusted(-3, -1, 3, 1)
+                           .intersected(tab->rect.adjusted(1, 1, -1, -1));
+          drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
         return;
       }
     }

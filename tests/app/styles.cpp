@@ -224,10 +224,14 @@ class StylesTest : public QObject {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
     ui::OpenForm();
-    const std::pair<QWidget*, int> controls[] = {{Form1->CheckBoxTB1, 1}, {Form1->TrackBar1, 3}, {Form1->TrackBar2, 3}};
-    for (auto [w, page] : controls) {
+    QWidget* tabs = Form1->PageControl1->tabBar();
+    const std::tuple<QWidget*, int, QWidget*> controls[] = {{Form1->CheckBoxTB1, 1, tabs},
+                                                            {Form1->TrackBar1, 3, tabs},
+                                                            {Form1->TrackBar2, 3, tabs},
+                                                            {tabs, 3, Form1->TrackBar2}};
+    for (auto [w, page, elsewhere] : controls) {
       ui::ShowPage(page);
-      Form1->PageControl1->tabBar()->setFocus();
+      elsewhere->setFocus();
       QTRY_VERIFY(!w->hasFocus());
       const QImage unfocused = w->grab().toImage();
       w->setFocus(Qt::TabFocusReason);
