@@ -8,6 +8,9 @@
 // Every move is followed by the paint it causes. Along the row the band and its
 // neighbour change length; across rows the bar gains and loses a row, so the page area
 // below moves.
+//
+//   bench_cool_bar          runs the comparison and prints the figures
+//   bench_cool_bar profile  only drags the band across the rows, for a profiler
 
 #include "bench_support.h"
 #include "plain_window.h"
@@ -145,6 +148,16 @@ int main(int argc, char** argv) {
   if (address->y() > 5) {
     std::fprintf(stderr, "the address tool bar did not go into the first row (y %d)\n", address->y());
     return 1;
+  }
+
+  // For a profiler: only the drags across the rows of the cool bar.
+  if (argc > 1 && QByteArray(argv[1]) == "profile") {
+    int changes = 0;
+    double changing = 0;
+    for (int run = 0; run < kRuns; ++run) across(ours, changes, changing);
+    window.reset();
+    Application->Finalize();
+    return 0;
   }
 
   PaintCounter counter;

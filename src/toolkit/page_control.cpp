@@ -3,6 +3,10 @@
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace {
@@ -145,4 +149,42 @@ void TPageControl::PageShown(int Index) {
   const bool byUser = !m_fromCode;
   if (auto* sheet = qobject_cast<TTabSheet*>(widget(Index))) Fire(sheet->OnShow, sheet);
   if (byUser) Fire(OnChange, this);
+}
+
+// The one place that decides whether a kept frame still fits: the frame is drawn again
+// whenever anything the style draws it from differs.
+const QPixmap& TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Option) {
+  const TFrameKey key{.Rect = Option.rect, .TabBarRect = Option.tabBarRect, .SelectedTabRect = Option.selectedTabRect,
+                      .TabBarSize = Option.tabBarSize, .LeftCorner = Option.leftCornerWidgetSize,
+                      .RightCorner = Option.rightCornerWidgetSize, .Shape = int(Option.shape),
+                      .State = int(Option.state), .Direction = int(Option.direction), .Ratio = devicePixelRatioF(),
+                      .Style = style(), .Palette = Option.palette.cacheKey()};
+  for (const TFramePicture& kept : m_frames)
+    if (kept.Key == key && !kept.Picture.isNull()) return kept.Picture;
+  TFramePicture& made = m_frames[size_t(m_nextFrame)];
+  m_nextFrame = 1 - m_nextFrame;
+  made.Key = key;
+  made.Picture = QPixmap(Option.rect.size() * key.Ratio);
+  made.Picture.setDevicePixelRatio(key.Ratio);
+  made.Picture.fill(Qt::transparent);
+  QPainter p(&made.Picture);
+  p.translate(-Option.rect.topLeft());
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &p, this);
+  return made.Picture;
+}
+
+void TPageControl::paintEvent(QPaintEvent* Event) {
+  if (documentMode()) return QTabWidget::paintEvent(Event);
+  QStyleOptionTabWidgetFrame frame;
+  initStyleOption(&frame);
+  frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
+  if (frame.rect.isEmpty()) return;
+  const QPixmap& picture = FramePicture(frame);
+  QPainter p(this);
+  // An opaque page covers the inside of the pane: only the ring of the frame shows.
+  QRegion shown = Event->region() & frame.rect;
+  if (QWidget* page = currentWidget(); page && page->isVisible() && page->autoFillBackground())
+    shown -= QRect(page->mapTo(this, QPoint(0, 0)), page->size());
+  p.setClipRegion(shown);
+  p.drawPixmap(frame.rect.topLeft(), picture);
 }

@@ -5,9 +5,14 @@
 
 #include "toolkit/classes.h"
 
+#include <QPixmap>
+#include <QRect>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <array>
+
+class QStyleOptionTabWidgetFrame;
 class TPageControl;
 
 class TTabSheet : public QWidget, public TControl {
@@ -48,8 +53,31 @@ class TPageControl : public QTabWidget, public TControl {
   // its tab takes its caption whenever that changes. Adding a sheet raises no event.
   void SheetChanged(TTabSheet* Sheet);
 
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
  private:
   void PageShown(int Index);
+
+  // The pane's frame as the style draws it, kept for the last two sizes: a cool bar
+  // that gains and loses a row while a band is dragged changes the page area's height
+  // back and forth, and some styles are slow to draw the frame.
+  struct TFrameKey {
+    QRect Rect, TabBarRect, SelectedTabRect;
+    QSize TabBarSize, LeftCorner, RightCorner;
+    int Shape = 0, State = 0, Direction = 0;
+    qreal Ratio = 0;
+    const void* Style = nullptr;
+    qint64 Palette = 0;
+    bool operator==(const TFrameKey&) const = default;
+  };
+  struct TFramePicture {
+    TFrameKey Key;
+    QPixmap Picture;
+  };
+  const QPixmap& FramePicture(const QStyleOptionTabWidgetFrame& Option);
+  std::array<TFramePicture, 2> m_frames;
+  int m_nextFrame = 0;
 
   int m_tabHeight = 0;
   bool m_fromCode = false;
