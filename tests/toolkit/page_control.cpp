@@ -7,6 +7,7 @@
 
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ struct Pages {
     form.SetClientSize(320, 180);
     Create<TTabSheet>(pages, "P0", {.Caption = "First"});
     Create<TTabSheet>(pages, "P1", {.Caption = "Second page"});
+    // Only the last window shown gets the focus, and a focused tab shows a focus line:
+    // the windows compared here must not differ in that.
+    pages->findChild<QTabBar*>()->setFocusPolicy(Qt::NoFocus);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
