@@ -52,9 +52,17 @@ void TLabel::SetAutoSize(bool Value) {
 }
 
 void TLabel::FitCaption() {
-  // A fixed label still never cuts its caption: where the user's font is wider than
-  // the one the size was chosen for, it widens to the right.
-  if (const int needed = sizeHint().width(); needed > width()) resize(needed, height());
+  // A fixed label still never cuts its caption. Where the user's font is wider than the
+  // one the size was chosen for, the caption is first drawn a little condensed, as narrow
+  // as the desktop's own font, and only then does the label widen to the right. Only the
+  // stretch is the label's own; family and size still come from the form.
+  for (int stretch = 100; stretch >= 90; stretch -= 2) {
+    QFont condensed;
+    if (stretch < 100) condensed.setStretch(stretch);
+    setFont(condensed);
+    if (sizeHint().width() <= width()) return;
+  }
+  resize(sizeHint().width(), height());
 }
 
 void TLabel::SetLayout(TTextLayout Value) {

@@ -130,6 +130,16 @@ void checkNoOverlaps(QWidget* page) {
     for (QWidget* b : controls)
       if (a < b && a->parentWidget() == b->parentWidget())
         QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(where(a) + " overlaps " + where(b)));
+    // A label's caption keeps clear of the control beside it.
+    if (auto* label = qobject_cast<TLabel*>(a))
+      for (QWidget* b : controls) {
+        const QRect l = a->geometry(), r = b->geometry();
+        if (b == a || b->parentWidget() != a->parentWidget() || r.left() < l.left() || r.bottom() < l.top() ||
+            r.top() > l.bottom())
+          continue;
+        const int textEnd = l.left() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(textEnd + 2 <= r.left(), qPrintable(where(a) + "'s caption runs into " + where(b)));
+      }
   }
 }
 
