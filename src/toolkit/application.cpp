@@ -93,11 +93,31 @@ class EventWatcher : public QObject {
 
 // A screen reader names the application by its title, as the task bar does, not by the
 // identifier the desktop matches windows with.
+// Open menus are among its children too, after the windows, so that a reader finds a
+// menu in the tree and not only through its events.
 class ApplicationAccessible : public QAccessibleApplication {
  public:
   QString text(QAccessible::Text Kind) const override {
     if (Kind == QAccessible::Name && Application && !Application->Title().isEmpty()) return Application->Title();
     return QAccessibleApplication::text(Kind);
+  }
+  static QList<QWidget*> openMenus() {
+    QList<QWidget*> menus;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMenu*>(w) && w->isVisible()) menus << w;
+    return menus;
+  }
+  int childCount() const override { return QAccessibleApplication::childCount() + int(openMenus().size()); }
+  QAccessibleInterface* child(int Index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (Index < windows) return QAccessibleApplication::child(Index);
+    const QList<QWidget*> menus = openMenus();
+    return Index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[Index - windows]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* Child) const override {
+    if (const int i = QAccessibleApplication::indexOfChild(Child); i >= 0) return i;
+    const qsizetype at = Child ? openMenus().indexOf(qobject_cast<QWidget*>(Child->object())) : -1;
+    return at < 0 ? -1 : QAccessibleApplication::childCount() + int(at);
   }
 };
 

@@ -31,8 +31,12 @@ class BandAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     auto* band = static_cast<TCoolBand*>(widget());
     if (t == QAccessible::Name) {
+      // Named by its text, or else by its control, never by its place: a drag moves it.
       if (!band->Text().isEmpty()) return band->Text();
-      return QStringLiteral("Band %1").arg(band->Index() + 1);
+      if (TControl* control = band->Control())
+        if (QAccessibleInterface* c = QAccessible::queryAccessibleInterface(control->Widget()))
+          return c->text(QAccessible::Name);
+      return QString();
     }
     return QAccessibleWidget::text(t);
   }

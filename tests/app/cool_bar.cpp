@@ -221,7 +221,8 @@ class CoolBarTest : public QObject {
     QCOMPARE(bar->role(), QAccessible::ToolBar);
     QCOMPARE(bar->text(QAccessible::Name), QString("CoolBar1"));
     QCOMPARE(bar->childCount(), 3);
-    const QStringList names = {"Band 1", "Band 2", "Статусная строка"};
+    // Named by their text, or else by their controls: the tool bars by their captions.
+    const QStringList names = {"ToolBar1", "ToolBar2", "Статусная строка"};
     for (int i = 0; i < 3; ++i) {
       QAccessibleInterface* b = bar->child(i);
       QCOMPARE(b->role(), QAccessible::Grouping);
@@ -231,10 +232,11 @@ class CoolBarTest : public QObject {
       QCOMPARE(b->childCount(), 1);
       QCOMPARE(b->child(0)->object(), band(i)->Control()->Widget());
     }
-    // After a move the reader follows the new order.
+    // After a move the reader follows the new order, and each band keeps its name.
     drag(band(2), {{6, 50}, {6, 30}, {6, -5}});
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QString("Статусная строка"));
-    QCOMPARE(bar->child(1)->text(QAccessible::Name), QString("Band 2"));
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QString("ToolBar1"));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QString("ToolBar2"));
   }
 };
 
