@@ -8,7 +8,7 @@
 //   bench_startup app|plain|widgets  one start of the program, the minimal window or the
 //                                  plain-widgets window (internal)
 //   bench_startup describe         prints the program's window as plain_window.h reads it (internal)
-//   bench_startup idle|idle-plain  5 s of idle time of the program or of the plain window (internal)
+//   bench_startup idle|idle-plain  3 s of idle time of the program or of the plain window (internal)
 
 #include "bench_support.h"
 #include "plain_window.h"
@@ -119,7 +119,7 @@ int describe(int argc, char** argv) {
   return 0;
 }
 
-// Prints the CPU time that 5 s of the event loop cost, and the seconds it ran.
+// Prints the CPU time that 3 s of the event loop cost, and the seconds it ran.
 void idleCost() {
   QEventLoop settle;
   QTimer::singleShot(500, &settle, &QEventLoop::quit);
@@ -128,7 +128,7 @@ void idleCost() {
   QElapsedTimer wall;
   wall.start();
   QEventLoop loop;
-  QTimer::singleShot(5000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
   const double used = cpuMs() - before;
   std::printf("%.3f %.3f\n", used, wall.elapsed() / 1000.0);
@@ -277,11 +277,11 @@ int main(int argc, char** argv) {
     return p.readAllStandardOutput();
   };
   // One after the other, since only one window of a display can have the focus and
-  // blink its caret; twice each, in turn, so that both see the same machine.
+  // blink its caret; four times each, in turn, so that both see the same machine.
   double used = 0, seconds = 0, plainUsed = 0, plainSeconds = 0;
   int passes = 0;
   double latency = 0;
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 4; ++round) {
     double u = 0, s = 0;
     std::sscanf(idleRun("idle").constData(), "%lf %lf %d %lf", &u, &s, &passes, &latency);
     used += u;
