@@ -159,6 +159,17 @@ bool TToolBarMenus::WatchInput(QObject* Watched, QEvent* E) {
     LeaveKeyboardMode();
     return false;
   }
+  // The access key of a menu button that is in the chevron: the shortcut of a hidden
+  // button is off, so the bar answers the key itself.
+  if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && m_bar->Chevron() &&
+      !key->text().isEmpty() && !m_tracking) {
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->text().at(0).toUpper().unicode())));
+    for (int i = 0; i < m_bar->ButtonCount(); ++i)
+      if (TToolButton* b = m_bar->Buttons(i); b->IsMenuButton() && b->isHidden() && b->shortcut() == pressed) {
+        Track(b, true);
+        return true;
+      }
+  }
   if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && IsWindowMenuBar() &&
       !m_tracking) {
     EnterKeyboardMode();
@@ -203,8 +214,10 @@ void TToolBarMenus::Track(TToolButton* Button, bool ByKeyboard) {
     menu->setAccessibleName(StripAccelerator(button->Caption()));
     menu->installEventFilter(this);
     if (ByKeyboard) QTimer::singleShot(0, menu, [m = menu.data()] { firstItemActive(m); });
-    // Below the button; beside it when the buttons stand top to bottom.
-    menu->exec(button->mapToGlobal(m_bar->Vertical() ? QPoint(button->width(), 0) : QPoint(0, button->height())));
+    // Below the button; beside it when the buttons stand top to bottom. A button that
+    // does not fit drops its menu below the chevron that lists it.
+    QWidget* anchor = !button->isVisible() && m_bar->Chevron() ? m_bar->Chevron() : button.data();
+    menu->exec(anchor->mapToGlobal(m_bar->Vertical() ? QPoint(anchor->width(), 0) : QPoint(0, anchor->height())));
     if (!self) return;
     m_tracking = nullptr;
     if (menu) {

@@ -199,6 +199,25 @@ class ChevronTest : public ui::MenuFormTest {
     QCOMPARE(dropped, Form1->PopupMenu7);
   }
 
+  // The access key of a menu button in the chevron still drops its menu, below the chevron.
+  void accessKeyOfAButtonInTheChevron() {
+    Form1->resize(280, Form1->height());
+    QCoreApplication::processEvents();
+    QVERIFY(!Form1->ToolButton106->isVisible());
+    QMenu* seen = nullptr;
+    QPoint at;
+    ui::WhenMenuOpen([&](QMenu* m) {
+      seen = m;
+      if (m) at = m->pos();
+      while (QMenu* open = ui::OpenMenu()) open->close();
+    });
+    const QChar typed(0x0441);  // с
+    QTest::sendKeyEvent(QTest::Click, Form1, Qt::Key(typed.toUpper().unicode()), QString(typed), Qt::AltModifier);
+    QCOMPARE(seen, Form1->PopupMenu6);
+    QWidget* chevron = Form1->ToolBar1->Chevron();
+    QCOMPARE(at, chevron->mapToGlobal(QPoint(0, chevron->height())));
+  }
+
   void chevronIsANamedButton() {
     Form1->resize(250, Form1->height());
     QCoreApplication::processEvents();
