@@ -64,7 +64,7 @@ EVENTS ?= 100000
 SEEDS  ?= 1
 soak: build
 	cd $(BUILD) && env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_ACCESSIBILITY=1 \
-	  MONKEY_EVENTS=$(EVENTS) MONKEY_SEEDS="$(SEEDS)" tests/app_monkey seeds
+	  QTEST_FUNCTION_TIMEOUT=86400000 MONKEY_EVENTS=$(EVENTS) MONKEY_SEEDS="$(SEEDS)" tests/app_monkey seeds
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

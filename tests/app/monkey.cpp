@@ -260,6 +260,11 @@ QString Monkey::Run(int Events) {
     if (!fault.isEmpty()) break;
     Record();
     m_done = m_step + 1;
+    if (m_done % 10000 == 0 && Events > m_done) {
+      std::printf("seed %llu: %d events, the address edit holds %lld characters\n",
+                  static_cast<unsigned long long>(m_seed), m_done, static_cast<long long>(Form1->Edit1->Text().size()));
+      std::fflush(stdout);
+    }
   }
   if (!fault.isEmpty()) fault = Failure(fault);
 
