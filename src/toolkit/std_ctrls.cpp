@@ -130,7 +130,16 @@ TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
 
 void TComboBox::SetStyle(TComboBoxStyle Value) {
   m_style = Value;
-  setEditable(Value == csDropDown);
+  if (Value == csDropDown && !isEditable()) {
+    // Made editable through its edit alone: setEditable would also build the drop-down
+    // list's popup at once, about nine widgets a box that no one sees until the list
+    // opens; Qt builds it then. The list scrolls as setEditable would have it.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+  } else {
+    setEditable(Value == csDropDown);
+  }
   // Typed text selects an item or nothing; it never becomes an item of its own.
   setInsertPolicy(QComboBox::NoInsert);
   QLineEdit* edit = lineEdit();
@@ -142,6 +151,11 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
     m_watchedEdit = edit;
   }
+}
+
+void TComboBox::showPopup() {
+  if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QComboBox::showPopup();
 }
 
 void TComboBox::EditingFinished() {

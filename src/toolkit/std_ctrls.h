@@ -123,6 +123,8 @@ class TComboBox : public QComboBox, public TControl {
   // back the last choice.
   TNotifyEvent OnChange;
 
+  void showPopup() override;
+
  protected:
   bool event(QEvent* Event) override;
   void changeEvent(QEvent* Event) override;
