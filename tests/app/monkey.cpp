@@ -1,10 +1,10 @@
 // A seeded monkey on the real window: clicks aimed mostly at controls, drags on band
 // grips and elsewhere, the wheel, keys (Cyrillic ones and Alt chords among them),
-// typing bursts, the clipboard, resizes down to a pixel, menus opened and left, now
-// and then the long process, and "Закрыть", after which a new window takes over. After
-// every batch of steps the window must still make sense (see Monkey::Broken). A failure
-// names its seed and step; every choice comes from the seed alone, so running that
-// seed again repeats it exactly:
+// typing bursts, the clipboard, resizes down to the window's least size, menus opened
+// and left, now and then the long process, and "Закрыть", after which a new window
+// takes over. After every batch of steps the window must still make sense (see
+// Monkey::Broken). A failure names its seed and step; every choice comes from the seed
+// alone, so running that seed again repeats it exactly:
 //
 //   make soak SEEDS=7 EVENTS=1234            (one seed replayed up to its failing step)
 //   make soak EVENTS=100000 SEEDS="1 2 3"    (a long run)
