@@ -68,6 +68,15 @@ class LineEditorAccessible : public QAccessibleWidget,
     return editor()->text().mid(Start, End - Start);
   }
   int characterCount() const override { return int(editor()->text().size()); }
+  // Qt 6.4's own lookup never returns for a word or sentence asked for at the very end
+  // of the text, which would hang the program under a screen reader: the end belongs
+  // to the last character's word, as it does for the caret standing there.
+  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Type, int* Start, int* End) const override {
+    const int size = characterCount();
+    const bool item = Type == QAccessible::WordBoundary || Type == QAccessible::SentenceBoundary;
+    if (item && size > 0 && (Offset == size || Offset == -1)) Offset = size - 1;
+    return QAccessibleTextInterface::textAtOffset(Offset, Type, Start, End);
+  }
   QRect characterRect(int Offset) const override {
     const QRect r = editor()->cursorRectAt(Offset);
     const int next = editor()->cursorRectAt(Offset + 1).x();

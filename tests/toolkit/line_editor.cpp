@@ -460,6 +460,34 @@ class LineEditorTest : public QObject {
     QCOMPARE(s, 99991);
   }
 
+  // What a reader asks around the caret has an answer wherever the caret stands, the
+  // end of the text included, where Qt's own lookup of a word never returned.
+  void screenReaderReadsAroundTheCaret_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("word at the start") << 0 << int(QAccessible::WordBoundary) << "about" << 0 << 5;
+    QTest::newRow("word at the end") << 11 << int(QAccessible::WordBoundary) << "blank" << 6 << 11;
+    QTest::newRow("word at -1, the end") << -1 << int(QAccessible::WordBoundary) << "blank" << 6 << 11;
+    QTest::newRow("sentence at the end") << 11 << int(QAccessible::SentenceBoundary) << "about:blank" << 0 << 11;
+    QTest::newRow("line at the end") << 11 << int(QAccessible::LineBoundary) << "about:blank" << 0 << 11;
+    QTest::newRow("character at the end") << 11 << int(QAccessible::CharBoundary) << "" << -1 << -1;
+  }
+  void screenReaderReadsAroundTheCaret() {
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(QString, read);
+    Fixture f;
+    f.edit->SetText("about:blank");
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(f.edit)->textInterface();
+    int start = 0, end = 0;
+    QCOMPARE(t->textAtOffset(offset, QAccessible::TextBoundaryType(boundary), &start, &end), read);
+    QTEST(start, "start");
+    QTEST(end, "end");
+  }
+
   // The context menu's commands act on the whole text.
   void contextMenuOfTheWholeText() {
     Fixture f;
