@@ -13,15 +13,9 @@ fi
 
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; setxkbmap -layout us 2>/dev/null || true' EXIT
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+. "$here/desktop.sh"
+start_window_manager
+start_accessibility_bus
 
 status=0
 for how in layout group layout group layout group; do

@@ -18,17 +18,11 @@ log=$work/orca.out
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; [ -n "${SR_KEEP:-}" ] && cp "$log" "$SR_KEEP"; rm -rf "$work"' EXIT
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+. "$(dirname "$0")/desktop.sh"
+start_window_manager
 # A Russian layout beside the Latin one, as the program's users have.
 setxkbmap -layout us,ru
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$binary" >/dev/null 2>&1 &
 pids+=($!)
 win=""

@@ -13,14 +13,10 @@ if [ -z "${E2E_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-# The window manager places the window; wait until it has taken charge of the display.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+. "$(dirname "$0")/desktop.sh"
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+start_window_manager
 
 "$binary" &
 app=$!
