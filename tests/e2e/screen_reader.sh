@@ -32,9 +32,8 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "the window did not appear"; exit 1; }
-# Orca writes its debug file through a buffer unless the file is a terminal: give it
-# one, so that each line is in the log as soon as it is spoken.
-script -qfc "orca --replace -d speech -d braille --debug-file /dev/stdout" "$log" >/dev/null 2>&1 &
+# Each line Orca would speak is in the log as soon as it is spoken.
+/usr/bin/python3 "$(dirname "$0")/orca_logged.py" "$log" >/dev/null 2>&1 &
 pids+=($!)
 
 failures=0
