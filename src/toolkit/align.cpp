@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 
@@ -18,6 +19,8 @@ class Filter : public QObject {
   QSet<QObject*> containers;
   QSet<QWidget*> busy;
   QSet<QWidget*> again;
+  // Sizes asked for through Resize, used by the layout they start.
+  QHash<QWidget*, QSize> requested;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* w = static_cast<QWidget*>(watched);
@@ -99,6 +102,23 @@ void AlignManager::Realign(QWidget* Container) {
   }
 }
 
+void AlignManager::Resize(QWidget* Control, const QSize& Size) {
+  Filter* f = filter();
+  QWidget* parent = Control->isWindow() ? nullptr : Control->parentWidget();
+  auto* c = dynamic_cast<TControl*>(Control);
+  // Inside its container's layout (a wrapping bar answering a new width), outside any,
+  // or before it is shown, the control simply takes the size; the layout comes round
+  // again when it must.
+  if (!c || c->Align() == alNone || !Control->isVisible() || !parent || !f->containers.contains(parent) ||
+      f->busy.contains(parent)) {
+    Control->resize(Size);
+    return;
+  }
+  f->requested.insert(Control, Size);
+  Realign(parent);
+  f->requested.remove(Control);
+}
+
 namespace {
 
 // The least size at which a control stays whole: a container's aligned children at
@@ -108,7 +128,7 @@ QSize leastSize(QWidget* W) {
   if (!filter()->containers.contains(W)) return W->minimumSizeHint().expandedTo(QSize(0, 0));
   const QSize frame = W->size() - clientRect(W).size();
   int width = 0, height = 0, sides = 0;
-  QSize client;
+  QSize client(0, 0);
   for (QObject* child : W->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
@@ -135,6 +155,31 @@ QSize leastSize(QWidget* W) {
   return QSize(std::max(width, sides + client.width()), height + client.height()) + frame;
 }
 
+struct Place {
+  QPointer<QWidget> Control;
+  QRect To;
+};
+
+// A control that moves into room another still holds waits until that one has left:
+// the page under a bar that gains a row moves down before the bar grows over it, so
+// that Qt shifts its pixels (it will not shift what is already due to be painted).
+void PlaceMakingRoomFirst(std::vector<Place> places) {
+  std::erase_if(places, [](const Place& p) { return !p.Control || p.Control->geometry() == p.To; });
+  while (!places.empty()) {
+    auto entersHeldRoom = [&](size_t i) {
+      for (size_t j = 0; j < places.size(); ++j)
+        if (j != i && places[j].Control && places[i].To.intersects(places[j].Control->geometry())) return true;
+      return false;
+    };
+    size_t next = 0;
+    while (next < places.size() && entersHeldRoom(next)) ++next;
+    if (next == places.size()) next = 0;  // they trade places: any order will do
+    const Place place = places[next];
+    places.erase(places.begin() + std::ptrdiff_t(next));
+    if (place.Control) place.Control->setGeometry(place.To);
+  }
+}
+
 void AlignOnce(QWidget* Container) {
 
   std::vector<std::pair<TControl*, QWidget*>> tops, bottoms, lefts, rights, clients;
@@ -159,27 +204,50 @@ void AlignOnce(QWidget* Container) {
   std::stable_sort(lefts.begin(), lefts.end(), byX);
   std::stable_sort(rights.begin(), rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
 
-  // Children may resize themselves in answer (an auto-sized bar); each keeps its own
-  // height or width along the edge it is aligned to, read after the move.
+  // The size each control asked for, else the one it has.
+  Filter* f = filter();
+  auto wanted = [f](QWidget* w) { return f->requested.value(w, w->size()); };
+  // A control whose height follows its width (a bar that wraps) is given the width
+  // first and keeps the height it answers with; the same across for the sides.
+  auto heightAt = [&](QWidget* w, int width) {
+    const QSize s = wanted(w);
+    if (s.width() == width) return s.height();
+    w->resize(width, s.height());
+    return w->height();
+  };
+  auto widthAt = [&](QWidget* w, int height) {
+    const QSize s = wanted(w);
+    if (s.height() == height) return s.width();
+    w->resize(s.width(), height);
+    return w->width();
+  };
+
+  std::vector<Place> places;
   QRect r = clientRect(Container);
   for (auto& [c, w] : tops) {
-    w->setGeometry(r.left(), r.top(), r.width(), w->height());
-    r.setTop(r.top() + w->height());
+    const int height = heightAt(w, r.width());
+    places.push_back({w, QRect(r.left(), r.top(), r.width(), height)});
+    r.setTop(r.top() + height);
   }
   for (auto& [c, w] : bottoms) {
-    w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
-    r.setBottom(r.bottom() - w->height());
+    const int height = heightAt(w, r.width());
+    places.push_back({w, QRect(r.left(), r.bottom() + 1 - height, r.width(), height)});
+    r.setBottom(r.bottom() - height);
   }
+  const int sideHeight = std::max(0, r.height());
   for (auto& [c, w] : lefts) {
-    w->setGeometry(r.left(), r.top(), w->width(), std::max(0, r.height()));
-    r.setLeft(r.left() + w->width());
+    const int width = widthAt(w, sideHeight);
+    places.push_back({w, QRect(r.left(), r.top(), width, sideHeight)});
+    r.setLeft(r.left() + width);
   }
   for (auto& [c, w] : rights) {
-    w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), std::max(0, r.height()));
-    r.setRight(r.right() - w->width());
+    const int width = widthAt(w, sideHeight);
+    places.push_back({w, QRect(r.right() + 1 - width, r.top(), width, sideHeight)});
+    r.setRight(r.right() - width);
   }
   for (auto& [c, w] : clients)
-    w->setGeometry(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
+    places.push_back({w, QRect(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()))});
+  PlaceMakingRoomFirst(places);
 
   // A window keeps the room its bars need: shrunk further, they would overlap. The
   // heights of bars that wrap depend on the width, so this follows every layout.

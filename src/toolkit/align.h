@@ -6,10 +6,15 @@
 
 class QWidget;
 class QRect;
+class QSize;
 
 namespace AlignManager {
 // Makes the alignment follow the size of Control and of its parent.
 void Watch(QWidget* Control);
 // Lays out the aligned children of Container now.
 void Realign(QWidget* Container);
+// Gives Control a new size. An aligned control's container is laid out with it at once,
+// the controls that make room for it placed first: Qt then shifts the pixels of what
+// only moves instead of painting it again.
+void Resize(QWidget* Control, const QSize& Size);
 }  // namespace AlignManager

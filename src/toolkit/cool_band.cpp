@@ -241,11 +241,14 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, Place
   const bool vertical = m_bar->Vertical();
   auto length = [vertical](QRect r) { return vertical ? r.height() : r.width(); };
   auto cross = [vertical](QRect r) { return vertical ? r.width() : r.height(); };
-  if (LastRow != m_lastRow || LastInRow != m_lastInRow) {
-    m_lastRow = LastRow;
-    m_lastInRow = LastInRow;
-    update();
-  }
+  // Being last in the row or in the bar shows or hides the etched line along an edge.
+  const QSize size = Geometry.size();
+  const QRect right(size.width() - 2, 0, 2, size.height()), bottom(0, size.height() - 2, size.width(), 2);
+  const QRect alongRow = vertical ? right : bottom, atEnd = vertical ? bottom : right;
+  if (LastRow != m_lastRow) update(alongRow);
+  if (LastInRow != m_lastInRow) update(atEnd);
+  m_lastRow = LastRow;
+  m_lastInRow = LastInRow;
   if (const QRect old = geometry(); old != Geometry) {
     setGeometry(Geometry);
     if (old.topLeft() != Geometry.topLeft() || cross(old) != cross(Geometry)) {

@@ -1,5 +1,6 @@
 #include "toolkit/cool_bar.h"
 
+#include "toolkit/align.h"
 #include "toolkit/tool_bar.h"
 
 #include <QAccessible>
@@ -85,6 +86,9 @@ int TCoolBands::IndexOf(const TCoolBand* Band) const {
 TCoolBar::TCoolBar(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(coolBarFactory), true);
   (void)factoryInstalled;
+  // The bitmap is tiled from the corner and the bands draw themselves: a bar that gains
+  // or loses a row paints only what changed.
+  setAttribute(Qt::WA_StaticContents);
   SetAlign(alTop);
 }
 
@@ -233,8 +237,8 @@ void TCoolBar::LayoutOnce() {
   }
   if (m_autoSize) {
     // Resizing makes the parent lay itself out again, which may come back here.
-    if (m_vertical && width() != extent) resize(extent, height());
-    else if (!m_vertical && height() != extent) resize(width(), extent);
+    if (m_vertical && width() != extent) AlignManager::Resize(this, QSize(extent, height()));
+    else if (!m_vertical && height() != extent) AlignManager::Resize(this, QSize(width(), extent));
     if (m_layoutAgain) return;
   }
   int across = 0;

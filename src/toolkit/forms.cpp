@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -132,7 +133,14 @@ TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
   installFormsFactory();
   // A windowed control paints its own ground: nothing beneath it ever shows through.
   setAutoFillBackground(true);
+  // Only the frame depends on the size: a panel that moves keeps its pixels.
+  setAttribute(Qt::WA_StaticContents);
   UpdateFrame();
+}
+
+void TPanel::resizeEvent(QResizeEvent* Event) {
+  QFrame::resizeEvent(Event);
+  look::UpdateEdges(this, Event->oldSize(), frameWidth());
 }
 
 void TPanel::SetBevelOuter(TBevelCut Value) {

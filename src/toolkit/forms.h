@@ -71,6 +71,7 @@ class TPanel : public QFrame, public TControl {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void UpdateFrame();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRegion>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -348,6 +349,16 @@ QIcon CrispIcon(const QImage& Picture) {
     icon.addPixmap(big);
   }
   return icon;
+}
+
+void UpdateEdges(QWidget* Widget, const QSize& OldSize, int Width) {
+  if (Width <= 0) return;
+  QRegion edges;
+  for (const QSize s : {OldSize, Widget->size()}) {
+    edges += QRect(s.width() - Width, 0, Width, s.height());
+    edges += QRect(0, s.height() - Width, s.width(), Width);
+  }
+  Widget->update(edges);
 }
 
 void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,

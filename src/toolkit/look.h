@@ -37,6 +37,12 @@ QIcon CrispIcon(const QImage& Picture);
 void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,
                int LineWidth = 1);
 
+// For a control that keeps what it drew when it is resized (Qt::WA_StaticContents):
+// repaints its right and bottom edges, Width pixels deep, where they were and where
+// they are now. Qt paints only the newly shown part, and shifts the rest when the
+// control moves.
+void UpdateEdges(QWidget* Widget, const QSize& OldSize, int Width);
+
 }  // namespace look
 
 // Puts the toolkit's layer over the named Qt style ("Fusion", "Windows", "Adwaita-Dark")

@@ -5,6 +5,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -90,6 +92,8 @@ void notifySelection(QTabBar* bar, int index) {
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
   // A windowed control paints its own ground: nothing beneath it ever shows through.
   setAutoFillBackground(true);
+  // Nothing it draws depends on its size.
+  setAttribute(Qt::WA_StaticContents);
   PageControl->SheetChanged(this);
 }
 
@@ -107,6 +111,11 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   (void)factoryInstalled;
   setTabBar(new TabBar(this));
   setAutoFillBackground(true);
+  // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
+  // row): the control repaints its frame itself, and the stack of pages draws nothing.
+  setAttribute(Qt::WA_StaticContents);
+  if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    stack->setAttribute(Qt::WA_StaticContents);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
@@ -171,6 +180,25 @@ const QPixmap& TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Opti
   p.translate(-Option.rect.topLeft());
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &p, this);
   return made.Picture;
+}
+
+void TPageControl::resizeEvent(QResizeEvent* Event) {
+  // Qt lays the control out and draws all of it again, tabs included. A new height
+  // with the tabs on top moves only the bottom of the pane: the page gets the height,
+  // and the frame is drawn again below the shorter of the old and the new page.
+  const QSize old = Event->oldSize();
+  auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (old.width() != width() || documentMode() || tabPosition() != North || !stack ||
+      cornerWidget(Qt::TopLeftCorner) || cornerWidget(Qt::TopRightCorner))
+    return QTabWidget::resizeEvent(Event);
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
+  const QRect page(stack->pos(), stack->size());
+  const int below = height() - (page.y() + page.height());  // the frame's depth under the page
+  QRegion frame(0, std::min(old.height(), height()) - below, width(), std::abs(old.height() - height()) + below);
+  frame -= page;
+  update(frame);
 }
 
 void TPageControl::paintEvent(QPaintEvent* Event) {

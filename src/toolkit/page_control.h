@@ -55,6 +55,7 @@ class TPageControl : public QTabWidget, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void PageShown(int Index);

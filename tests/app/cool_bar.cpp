@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleHints>
 
 namespace {
 
@@ -137,6 +140,78 @@ class CoolBarTest : public QObject {
     // Resizing along the row still works.
     drag(band(1), {{200, 12}});
     QCOMPARE(band(1)->x(), 194);
+  }
+
+  // A band dragged across the rows makes the bar gain and lose rows, and the page area
+  // below moves with what it showed instead of being painted again. After every move the
+  // window shows exactly what painting it afresh shows: nothing stale, nothing shifted.
+  void movedPageAreaShowsWhatAFreshPaintShows_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("windowHeight");  // 0: as the window opens
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("tool bar page") << 1 << 0 << false;
+    QTest::newRow("cool bar page") << 0 << 0 << false;
+    QTest::newRow("progress bar page, taller window") << 4 << 520 << false;
+    QTest::newRow("upright bar") << 0 << 0 << true;
+  }
+  void movedPageAreaShowsWhatAFreshPaintShows() {
+    QFETCH(int, page);
+    QFETCH(int, windowHeight);
+    QFETCH(bool, vertical);
+    // A caret that blinks between the two pictures would differ.
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    auto restore = qScopeGuard([flash] { QGuiApplication::styleHints()->setCursorFlashTime(flash); });
+    if (windowHeight) Form1->resize(Form1->width(), windowHeight);
+    ui::ShowPage(page);
+    auto shown = [] {
+      QCoreApplication::processEvents();
+      return Form1->screen()->grabWindow(Form1->winId(), 0, 0, Form1->width(), Form1->height()).toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    auto fresh = [] { return Form1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(shown(), fresh());
+
+    TCoolBar* bar = Form1->CoolBar1;
+    if (vertical) {
+      QTest::mouseClick(Form1->CheckBox5, Qt::LeftButton);
+      QVERIFY(bar->Vertical());
+      QCOMPARE(shown(), fresh());
+    }
+    TCoolBand* address = band(2);
+    QTest::mousePress(address, Qt::LeftButton, {}, address->GripRect().center());
+    // Into the first row, then down a row and back, then above the first row and back;
+    // in an upright bar into the first column, then out to the right and back.
+    QList<QPoint> path{{6, 45}, {150, 20}, {300, 12}};
+    for (int i = 0; i < 12; ++i) path << QPoint(300 + 8 * i, (i / 2) % 2 ? 70 : 12);
+    path << QPoint(100, -5) << QPoint(100, 12) << QPoint(120, -5) << QPoint(200, 40);
+    if (vertical) {
+      path = {{50, 100}, {50, 150}};
+      for (int i = 0; i < 12; ++i) path << QPoint((i / 2) % 2 ? 180 : 50, 150 + 8 * i);
+      path << QPoint(-5, 100) << QPoint(50, 100) << QPoint(-5, 120) << QPoint(100, 200);
+    }
+    QList<int> heights;
+    for (const QPoint& p : path) {
+      QTest::mouseMove(address, address->mapFrom(bar, p));
+      const int across = vertical ? bar->width() : bar->height();
+      if (heights.isEmpty() || heights.back() != across) heights << across;
+      const QImage now = shown();
+      if (now != fresh()) {
+        ui::Screenshot(QPixmap::fromImage(now), "coolbar-stale-page-area");
+        QFAIL(qPrintable(QString("the window differs from a fresh paint after the move to (%1, %2)")
+                             .arg(p.x())
+                             .arg(p.y())));
+      }
+    }
+    QTest::mouseRelease(address, Qt::LeftButton, {}, address->mapFrom(bar, path.back()));
+    // The bar did gain and lose rows on the way.
+    QVERIFY2(heights.size() >= 6, qPrintable(QString::number(heights.size())));
+    QCOMPARE(shown(), fresh());
+    // The window resized by its user: the frames of the panels and of the pages follow.
+    for (QSize size : {QSize(560, 400), QSize(760, 470), QSize(760, 430), QSize(600, 430)}) {
+      Form1->resize(size);
+      QCOMPARE(shown(), fresh());
+    }
   }
 
   // Wild drags of every band: each band and its control stay in the bar.
