@@ -2,6 +2,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
+#include "toolkit/graphics.h"
 #include "toolkit/hints.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QToolTip>
 
@@ -156,7 +158,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
-  if (QIcon icon(QStringLiteral(":/MAINICON")); !icon.isNull()) QApplication::setWindowIcon(icon);
+  // Read as the toolkit reads its pictures: Qt's image reader would first probe every
+  // image format and the MIME database.
+  if (const TBitmap icon = TBitmap::FromXpmFile(QStringLiteral(":/MAINICON")); !icon.Empty())
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
   m_watcher = new EventWatcher(qApp);
   qApp->installEventFilter(m_watcher);
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,

@@ -2,11 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,78 @@ TPixelFormat NativeFormat(const QImage& Image) {
   return Image.hasAlphaChannel() ? pf32bit : pf24bit;
 }
 
+// An XPM colour value as Qt reads it: #rgb, #rrggbb, #rrrgggbbb or #rrrrggggbbbb
+// (the leading digits of each), or None, which is transparent.
+std::optional<QRgb> xpmColour(std::string_view Value) {
+  auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  if (Value.size() == 4 && lower(Value[0]) == 'n' && lower(Value[1]) == 'o' && lower(Value[2]) == 'n' &&
+      lower(Value[3]) == 'e')
+    return qRgba(0, 0, 0, 0);
+  if (Value.empty() || Value[0] != '#' || (Value.size() - 1) % 3 || Value.size() > 13) return std::nullopt;
+  const size_t digits = (Value.size() - 1) / 3;
+  int rgb[3];
+  for (int i = 0; i < 3; ++i) {
+    int v = 0;
+    for (size_t d = 0; d < digits; ++d) {
+      const char c = lower(Value[1 + i * digits + d]);
+      const int n = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+      if (n < 0) return std::nullopt;
+      v = v * 16 + n;
+    }
+    rgb[i] = digits == 1 ? v * 17 : v >> (4 * (digits - 2));
+  }
+  return qRgb(rgb[0], rgb[1], rgb[2]);
+}
+
+// Qt's XPM reader handles every XPM (named X11 colours, grey and mono keys) but splits
+// and hashes each colour entry and looks each pixel up in a map: about a third of the
+// window's start-up went there. The pictures compiled into the program use one or two
+// characters a pixel and "c" colours by value; those are read here, with the image
+// Qt gives (a palette image, the colours in their order). Anything else is Qt's.
+QImage readPlainXpm(const char* const* Xpm) {
+  int w = 0, h = 0, colours = 0, cpp = 0;
+  if (std::sscanf(Xpm[0], "%d %d %d %d", &w, &h, &colours, &cpp) != 4) return {};
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || colours <= 0 || colours > 256 || cpp < 1 || cpp > 2) return {};
+  std::vector<int> entry(cpp == 1 ? 256 : 65536, -1);
+  auto keyAt = [cpp](const char* p) { return cpp == 1 ? uchar(p[0]) : uchar(p[0]) << 8 | uchar(p[1]); };
+  QList<QRgb> table(colours);
+  for (int i = 0; i < colours; ++i) {
+    if (!Xpm[1 + i]) return {};
+    const std::string_view line(Xpm[1 + i]);
+    if (line.size() < size_t(cpp) + 1 || (cpp == 2 && !line[1])) return {};
+    // Exactly one key, "c", and its value.
+    std::string_view rest = line.substr(size_t(cpp));
+    std::vector<std::string_view> tokens;
+    while (!rest.empty()) {
+      const size_t start = rest.find_first_not_of(" \t");
+      if (start == std::string_view::npos) break;
+      rest.remove_prefix(start);
+      const size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+      tokens.push_back(rest.substr(0, end));
+      rest.remove_prefix(end);
+    }
+    if (tokens.size() != 2 || tokens[0] != "c") return {};
+    const std::optional<QRgb> colour = xpmColour(tokens[1]);
+    int& slot = entry[size_t(keyAt(line.data()))];
+    if (!colour || slot >= 0) return {};
+    slot = i;
+    table[i] = *colour;
+  }
+  QImage image(w, h, QImage::Format_Indexed8);
+  for (int y = 0; y < h; ++y) {
+    const char* row = Xpm[1 + colours + y];
+    if (!row || std::strlen(row) < size_t(w) * size_t(cpp)) return {};
+    uchar* out = image.scanLine(y);
+    for (int x = 0; x < w; ++x, row += cpp) {
+      const int i = entry[size_t(keyAt(row))];
+      if (i < 0) return {};
+      out[x] = uchar(i);
+    }
+  }
+  image.setColorTable(table);
+  return image;
+}
+
 int PaletteLimit(TPixelFormat Format) {
   switch (Format) {
     case pf1bit: return 2;
@@ -52,7 +130,39 @@ TBitmap::TBitmap(QImage Image) : m_image(std::move(Image)), m_format(NativeForma
 
 TBitmap TBitmap::FromXpm(const char* const* Xpm) {
   if (!Xpm || !Xpm[0]) return {};
-  return TBitmap(QImage(Xpm));
+  QImage image = readPlainXpm(Xpm);
+  return TBitmap(image.isNull() ? QImage(Xpm) : std::move(image));
+}
+
+TBitmap TBitmap::FromXpmFile(const String& Path) {
+  QFile file(Path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = file.readAll();
+  // The quoted strings outside comments, in their order.
+  std::vector<QByteArray> strings;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const qsizetype end = text.indexOf("*/", i + 2);
+      if (end < 0) break;
+      i = end + 1;
+    } else if (text[i] == '"') {
+      const qsizetype end = text.indexOf('"', i + 1);
+      if (end < 0) return {};
+      strings.push_back(text.mid(i + 1, end - i - 1));
+      i = end;
+    }
+  }
+  if (strings.empty()) return {};
+  std::vector<const char*> lines;
+  for (const QByteArray& line : strings) lines.push_back(line.constData());
+  lines.push_back(nullptr);
+  if (QImage image = readPlainXpm(lines.data()); !image.isNull()) return TBitmap(std::move(image));
+  // Qt's reader trusts the header: it gets only as many lines as that promises.
+  int w = 0, h = 0, colours = 0, cpp = 0;
+  if (std::sscanf(lines[0], "%d %d %d %d", &w, &h, &colours, &cpp) != 4 || h < 0 || colours < 0 ||
+      qint64(strings.size()) < 1 + qint64(colours) + h)
+    return {};
+  return TBitmap(QImage(lines.data()));
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat Value) {

@@ -30,6 +30,8 @@ class TBitmap {
   // palette, in its order; a "None" colour makes those pixels transparent. Malformed
   // text gives an empty bitmap.
   static TBitmap FromXpm(const char* const* Xpm);
+  // The same from an XPM file (a resource, say), its strings read as a compiler would.
+  static TBitmap FromXpmFile(const String& Path);
 
   bool Empty() const { return m_image.isNull(); }
   int Width() const { return m_image.width(); }

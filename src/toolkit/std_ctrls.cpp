@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 void TGroupBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -51,16 +52,38 @@ void TLabel::SetAutoSize(bool Value) {
   FitCaption();
 }
 
+bool TLabel::event(QEvent* Event) {
+  const bool done = QLabel::event(Event);
+  if (Event->type() == QEvent::Show) {
+    m_shown = true;
+    if (std::exchange(m_fitPending, false)) FitCaption();
+  }
+  return done;
+}
+
 void TLabel::FitCaption() {
   // A fixed label still never cuts its caption. Where the user's font is wider than the
   // one the size was chosen for, the caption is first drawn a little condensed, as narrow
   // as the desktop's own font, and only then does the label widen to the right. Only the
   // stretch is the label's own; family and size still come from the form.
-  for (int stretch = 100; stretch >= 90; stretch -= 2) {
+  // It is measured when first shown, in the style and font it is shown with: a label on
+  // a page not yet shown costs the start-up nothing (each stretch loads a font of its own).
+  if (!m_shown) {
+    m_fitPending = true;
+    return;
+  }
+  setFont(QFont());
+  const int natural = sizeHint().width();
+  if (natural <= width()) return;
+  // Each stretch tried loads a font of its own, so the search starts just above the one
+  // that fits by proportion (2 % steps, down to 90 %).
+  const int fitting = 100 * width() / natural;
+  for (int stretch = std::clamp(fitting - fitting % 2 + 2, 90, 98);; stretch -= 2) {
     QFont condensed;
-    if (stretch < 100) condensed.setStretch(stretch);
+    condensed.setStretch(stretch);
     setFont(condensed);
     if (sizeHint().width() <= width()) return;
+    if (stretch == 90) break;
   }
   resize(sizeHint().width(), height());
 }

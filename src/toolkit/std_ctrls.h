@@ -46,8 +46,13 @@ class TLabel : public QLabel, public TControl {
   void SetFocusControl(QWidget* Control) { setBuddy(Control); }
   void Assign(const TProps& Props) override;
 
+ protected:
+  bool event(QEvent* Event) override;
+
  private:
   void FitCaption();
+  bool m_shown = false;
+  bool m_fitPending = false;
   bool m_autoSize = true;
   QSize m_storedSize;
   TTextLayout m_layout = tlTop;

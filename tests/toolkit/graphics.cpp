@@ -6,6 +6,9 @@
 #include "toolkit/graphics.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QPainter>
 
 namespace {
@@ -60,6 +63,68 @@ class GraphicsTest : public QObject {
 
     QVERIFY(TBitmap::FromXpm(kBroken).Empty());
     QVERIFY(TBitmap::FromXpm(nullptr).Empty());
+  }
+
+  // The toolkit reads the plain XPMs of the program itself and hands every other kind to
+  // Qt: either way the picture is the one Qt's reader makes, palette order included.
+  void xpmReadsAsQtReadsIt_data() {
+    QTest::addColumn<QList<QByteArray>>("xpm");
+    const QDir pictures(QStringLiteral(BARDEMO_RESOURCES_DIR "/pictures"));
+    for (const QString& name : pictures.entryList({"*.xpm"})) {
+      QFile file(pictures.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QList<QByteArray> lines;
+      // Each line of the array as it appears between quotes.
+      for (const QByteArray& line : file.readAll().split('\n'))
+        if (const qsizetype a = line.indexOf('"'), b = line.lastIndexOf('"'); a >= 0 && b > a)
+          lines << line.mid(a + 1, b - a - 1);
+      QTest::newRow(qPrintable(name)) << lines;
+    }
+    QTest::newRow("short and long hex") << QList<QByteArray>{"2 1 2 1", "a c #F0A", "b c #FFFF80800000", "ab"};
+    QTest::newRow("two characters a pixel")
+        << QList<QByteArray>{"2 2 3 2", "aa c #102030", "ab c NONE", "ba c #ffffff", "aaab", "baaa"};
+    QTest::newRow("named colour") << QList<QByteArray>{"2 1 2 1", "a c red", "b c #000000", "ab"};
+    QTest::newRow("mono and colour keys") << QList<QByteArray>{"2 1 2 1", "a m white c #123456", "b c None", "ab"};
+    QTest::newRow("key used twice") << QList<QByteArray>{"2 1 2 1", "a c #FF0000", "a c #00FF00", "aa"};
+    QTest::newRow("three hundred colours") << [] {
+      QList<QByteArray> xpm{"300 1 300 2"};
+      QByteArray row;
+      for (int i = 0; i < 300; ++i) {
+        const QByteArray key{char('A' + i / 26), char('a' + i % 26)};
+        xpm << key + " c #" + QByteArray::number(0x100000 + i, 16);
+        row += key;
+      }
+      return xpm << row;
+    }();
+  }
+  void xpmReadsAsQtReadsIt() {
+    QFETCH(QList<QByteArray>, xpm);
+    std::vector<const char*> lines;
+    for (const QByteArray& line : xpm) lines.push_back(line.constData());
+    lines.push_back(nullptr);
+    const QImage qt(lines.data());
+    QVERIFY(!qt.isNull());
+    const TBitmap ours = TBitmap::FromXpm(lines.data());
+    QCOMPARE(ours.Image().format(), qt.format());
+    QCOMPARE(ours.Image().colorTable(), qt.colorTable());
+    QCOMPARE(ours.Image(), qt);
+  }
+
+  // An XPM file, a resource say, reads like the array the compiler would make of it.
+  void xpmFileReadsLikeItsArray() {
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("/* XPM */\n/* a \"quoted\" comment */\nstatic const char* const p[] = {\n\"3 2 3 1\",\n"
+               "\". c None\", \"r c #FF0000\",\n\"b c #0000FF\",\n\"rb.\",\n\".br\"};\n");
+    file.close();
+    QCOMPARE(TBitmap::FromXpmFile(file.fileName()).Image(), TBitmap::FromXpm(kSmall).Image());
+    QVERIFY(TBitmap::FromXpmFile(file.fileName() + ".missing").Empty());
+    // A header that promises more lines than the file holds gives nothing.
+    QVERIFY(file.open());
+    file.resize(0);
+    file.write("\"3 9 3 1\", \". c None\", \"r c #FF0000\", \"b c red\", \"rb.\"");
+    file.close();
+    QVERIFY(TBitmap::FromXpmFile(file.fileName()).Empty());
   }
 
   void pixelFormatChangesKeepThePicture() {

@@ -39,6 +39,8 @@ class LabelsAndBoxesTest : public QObject {
     Fixture f;
     auto* label = Create<TLabel>(&f.form, "Label", {.Left = 16, .Top = 24, .Width = 20, .Height = 21, .Caption = "Slider Visible"});
     label->SetAutoSize(false);
+    // Measured when it is shown, as the desktop shows it.
+    f.show();
     QCOMPARE(label->height(), 21);
     QCOMPARE(label->pos(), QPoint(16, 24));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance("Slider Visible"));
