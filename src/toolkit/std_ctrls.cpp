@@ -3,10 +3,13 @@
 #include "toolkit/events.h"
 #include "toolkit/look.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -143,6 +146,17 @@ void TEdit::SetText(const String& Value) {
   if (Value != text()) setText(Value);
 }
 
+namespace {
+
+// The one completer, without items, that every editable box holds until it is used.
+QCompleter* standInCompleter() {
+  static QPointer<QCompleter> standIn;
+  if (!standIn) standIn = new QCompleter(qApp);
+  return standIn;
+}
+
+}  // namespace
+
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   SetStyle(csDropDown);
   connect(this, &QComboBox::activated, this, [this] {
@@ -159,6 +173,10 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     // opens; Qt builds it then. The list scrolls as setEditable would have it.
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
+    // The same goes for the completer Qt makes for an edit that has none, with its
+    // proxy model and a score of connections: a stand-in holds the place until the
+    // box first gets the focus, the first moment anything is typed into it.
+    edit->setCompleter(standInCompleter());
     setLineEdit(edit);
   } else {
     setEditable(Value == csDropDown);
@@ -218,7 +236,19 @@ bool TComboBox::event(QEvent* Event) {
   // A style may give the field margins of its own when it polishes it; the stored
   // widths are chosen for the desktop's narrow ones.
   if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
+  if (Event->type() == QEvent::FocusIn) UseOwnCompleter();
   return QComboBox::event(Event);
+}
+
+void TComboBox::UseOwnCompleter() {
+  QLineEdit* edit = lineEdit();
+  if (!edit || edit->completer() != standInCompleter()) return;
+  // What Qt would have made: typed text completed in place from the items.
+  auto* completer = new QCompleter(model(), edit);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::InlineCompletion);
+  completer->setCompletionColumn(modelColumn());
+  setCompleter(completer);
 }
 
 void TComboBox::changeEvent(QEvent* Event) {

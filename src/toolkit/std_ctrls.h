@@ -138,6 +138,7 @@ class TComboBox : public QComboBox, public TControl {
  private:
   // Widens the box to the right where the style's field is too narrow for an item.
   void FitItems();
+  void UseOwnCompleter();
   void EditingFinished();
   void ShowTextStart();
 

@@ -6,6 +6,7 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -74,6 +75,32 @@ class ComboBoxTest : public QObject {
     QCOMPARE(f.combo->Text(), shown);
     QCOMPARE(f.chosen, chosen);
     QCOMPARE(f.combo->ItemCount(), 3);
+  }
+
+  // Typing completes an item in place as in a plain editable QComboBox, though the box
+  // makes its completer only when it first gets the focus.
+  void typingCompletesInPlaceAsQtDoes() {
+    Fixture f;
+    QComboBox plain(&f.form);
+    plain.setEditable(true);
+    plain.addItems({"tsNone", "tsAuto", "tsManual"});
+    plain.setGeometry(110, 10, 80, 21);
+    plain.show();
+    QStringList seen[2];
+    int i = 0;
+    for (QComboBox* box : {static_cast<QComboBox*>(&plain), static_cast<QComboBox*>(f.combo)}) {
+      QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+      QVERIFY(box->hasFocus());
+      box->lineEdit()->selectAll();
+      for (char c : QByteArray("tsm")) {
+        QTest::keyClick(box->lineEdit(), c);
+        seen[i] << box->lineEdit()->text() + "|" + box->lineEdit()->selectedText();
+      }
+      ++i;
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(seen[1].back(), QString("tsmanual|anual"));
+    QVERIFY(f.chosen.isEmpty());
   }
 
   void leavingTheFieldDecidesToo() {
