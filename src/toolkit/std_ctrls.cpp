@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -160,6 +161,8 @@ QCompleter* standInCompleter() {
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   SetStyle(csDropDown);
   connect(this, &QComboBox::activated, this, [this] {
+    // Qt also takes the field's text for the item it names as the window closes.
+    if (m_windowClosing) return;
     ShowTextStart();
     Fire(OnChange, this);
   });
@@ -200,7 +203,9 @@ void TComboBox::showPopup() {
 }
 
 void TComboBox::EditingFinished() {
-  if (!isEditable()) return;
+  // A window that closes, or is destroyed, takes the focus away too; its handlers must
+  // not run then, as the form may be half destroyed.
+  if (!isEditable() || m_windowClosing) return;
   const int index = findText(currentText(), Qt::MatchFixedString);
   if (index < 0) {
     setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
@@ -238,6 +243,13 @@ bool TComboBox::event(QEvent* Event) {
   if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
   if (Event->type() == QEvent::FocusIn) UseOwnCompleter();
   return QComboBox::event(Event);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* Event) {
+  // The window is being hidden: closed, or on its way to being destroyed.
+  m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
+  QComboBox::focusOutEvent(Event);
+  m_windowClosing = false;
 }
 
 void TComboBox::UseOwnCompleter() {

@@ -134,6 +134,7 @@ class TComboBox : public QComboBox, public TControl {
   bool event(QEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
 
  private:
   // Widens the box to the right where the style's field is too narrow for an item.
@@ -143,6 +144,7 @@ class TComboBox : public QComboBox, public TControl {
   void ShowTextStart();
 
   TComboBoxStyle m_style = csDropDown;
+  bool m_windowClosing = false;
   QLineEdit* m_watchedEdit = nullptr;
   int m_itemHeight = 16;
 };

@@ -6,7 +6,6 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -77,29 +76,23 @@ class ComboBoxTest : public QObject {
     QCOMPARE(f.combo->ItemCount(), 3);
   }
 
-  // Typing completes an item in place as in a plain editable QComboBox, though the box
-  // makes its completer only when it first gets the focus.
-  void typingCompletesInPlaceAsQtDoes() {
+  // Typing completes an item in place, as Qt's own editable combo box does (the steps
+  // below are what it shows), though the box makes its completer only when it first gets
+  // the focus.
+  void typingCompletesInPlace() {
     Fixture f;
-    QComboBox plain(&f.form);
-    plain.setEditable(true);
-    plain.addItems({"tsNone", "tsAuto", "tsManual"});
-    plain.setGeometry(110, 10, 80, 21);
-    plain.show();
-    QStringList seen[2];
-    int i = 0;
-    for (QComboBox* box : {static_cast<QComboBox*>(&plain), static_cast<QComboBox*>(f.combo)}) {
-      QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-      QVERIFY(box->hasFocus());
-      box->lineEdit()->selectAll();
-      for (char c : QByteArray("tsm")) {
-        QTest::keyClick(box->lineEdit(), c);
-        seen[i] << box->lineEdit()->text() + "|" + box->lineEdit()->selectedText();
-      }
-      ++i;
+    QTest::mouseClick(f.combo->lineEdit(), Qt::LeftButton);
+    QVERIFY(f.combo->hasFocus());
+    f.combo->lineEdit()->selectAll();
+    QStringList seen;
+    for (char c : QByteArray("tsm")) {
+      QTest::keyClick(f.combo->lineEdit(), c);
+      seen << f.combo->lineEdit()->text() + "|" + f.combo->lineEdit()->selectedText();
     }
-    QCOMPARE(seen[1], seen[0]);
-    QCOMPARE(seen[1].back(), QString("tsmanual|anual"));
+    QCOMPARE(seen, QStringList({"tsNone|sNone", "tsNone|None", "tsmanual|anual"}));
+    QVERIFY(f.chosen.isEmpty());
+    // The window closing with the text still in the field raises nothing.
+    f.form.close();
     QVERIFY(f.chosen.isEmpty());
   }
 
