@@ -182,6 +182,11 @@ const QPixmap& TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Opti
   return made.Picture;
 }
 
+namespace {
+// Deeper than any style rounds the pane's bottom corners (Adwaita rounds them).
+constexpr int kFrameCorner = 16;
+}  // namespace
+
 void TPageControl::resizeEvent(QResizeEvent* Event) {
   // Qt lays the control out and draws all of it again, tabs included. A new height
   // with the tabs on top moves only the bottom of the pane: the page gets the height,
@@ -195,7 +200,8 @@ void TPageControl::resizeEvent(QResizeEvent* Event) {
   initStyleOption(&option);
   stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
   const QRect page(stack->pos(), stack->size());
-  const int below = height() - (page.y() + page.height());  // the frame's depth under the page
+  // The frame's depth under the page, and room for corners a style rounds above it.
+  const int below = height() - (page.y() + page.height()) + kFrameCorner;
   QRegion frame(0, std::min(old.height(), height()) - below, width(), std::abs(old.height() - height()) + below);
   frame -= page;
   update(frame);
