@@ -64,8 +64,8 @@ std::optional<QRgb> xpmColour(std::string_view Value) {
 }
 
 // Qt's XPM reader handles every XPM (named X11 colours, grey and mono keys) but splits
-// and hashes each colour entry and looks each pixel up in a map: about a third of the
-// window's start-up went there. The pictures compiled into the program use one or two
+// and hashes each colour entry and looks each pixel up in a map: the window's pictures
+// took about 3 % of its start-up there. The pictures compiled into the program use one or two
 // characters a pixel and "c" colours by value; those are read here, with the image
 // Qt gives (a palette image, the colours in their order). Anything else is Qt's.
 QImage readPlainXpm(const char* const* Xpm) {
@@ -153,16 +153,15 @@ TBitmap TBitmap::FromXpmFile(const String& Path) {
     }
   }
   if (strings.empty()) return {};
+  // Qt's reader trusts the header: it gets only as many lines as that promises.
+  int w = 0, h = 0, colours = 0, cpp = 0;
+  if (std::sscanf(strings[0].constData(), "%d %d %d %d", &w, &h, &colours, &cpp) != 4 || h < 0 || colours < 0 ||
+      qint64(strings.size()) < 1 + qint64(colours) + h)
+    return {};
   std::vector<const char*> lines;
   for (const QByteArray& line : strings) lines.push_back(line.constData());
   lines.push_back(nullptr);
-  if (QImage image = readPlainXpm(lines.data()); !image.isNull()) return TBitmap(std::move(image));
-  // Qt's reader trusts the header: it gets only as many lines as that promises.
-  int w = 0, h = 0, colours = 0, cpp = 0;
-  if (std::sscanf(lines[0], "%d %d %d %d", &w, &h, &colours, &cpp) != 4 || h < 0 || colours < 0 ||
-      qint64(strings.size()) < 1 + qint64(colours) + h)
-    return {};
-  return TBitmap(QImage(lines.data()));
+  return FromXpm(lines.data());
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat Value) {

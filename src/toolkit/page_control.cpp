@@ -114,8 +114,8 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
   // row): the control repaints its frame itself, and the stack of pages draws nothing.
   setAttribute(Qt::WA_StaticContents);
-  if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    stack->setAttribute(Qt::WA_StaticContents);
+  m_stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (m_stack) m_stack->setAttribute(Qt::WA_StaticContents);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
@@ -192,14 +192,13 @@ void TPageControl::resizeEvent(QResizeEvent* Event) {
   // with the tabs on top moves only the bottom of the pane: the page gets the height,
   // and the frame is drawn again below the shorter of the old and the new page.
   const QSize old = Event->oldSize();
-  auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  if (old.width() != width() || documentMode() || tabPosition() != North || !stack ||
+  if (old.width() != width() || documentMode() || tabPosition() != North || !m_stack ||
       cornerWidget(Qt::TopLeftCorner) || cornerWidget(Qt::TopRightCorner))
     return QTabWidget::resizeEvent(Event);
   QStyleOptionTabWidgetFrame option;
   initStyleOption(&option);
-  stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
-  const QRect page(stack->pos(), stack->size());
+  m_stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
+  const QRect page = m_stack->geometry();
   // The frame's depth under the page, and room for corners a style rounds above it.
   const int below = height() - (page.y() + page.height()) + kFrameCorner;
   QRegion frame(0, std::min(old.height(), height()) - below, width(), std::abs(old.height() - height()) + below);

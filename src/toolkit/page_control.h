@@ -12,6 +12,7 @@
 
 #include <array>
 
+class QStackedWidget;
 class QStyleOptionTabWidgetFrame;
 class TPageControl;
 
@@ -80,6 +81,7 @@ class TPageControl : public QTabWidget, public TControl {
   std::array<TFramePicture, 2> m_frames;
   int m_nextFrame = 0;
 
+  QStackedWidget* m_stack = nullptr;  // Qt's stack of the pages
   int m_tabHeight = 0;
   bool m_fromCode = false;
   int m_shownIndex = -1;

@@ -58,10 +58,7 @@ void TLabel::SetAutoSize(bool Value) {
 
 bool TLabel::event(QEvent* Event) {
   const bool done = QLabel::event(Event);
-  if (Event->type() == QEvent::Show) {
-    m_shown = true;
-    if (std::exchange(m_fitPending, false)) FitCaption();
-  }
+  if (Event->type() == QEvent::Show && std::exchange(m_fitPending, false)) FitCaption();
   return done;
 }
 
@@ -70,9 +67,9 @@ void TLabel::FitCaption() {
   // one the size was chosen for, the caption is first drawn a little condensed, as narrow
   // as the desktop's own font, and only then does the label widen to the right. Only the
   // stretch is the label's own; family and size still come from the form.
-  // It is measured when first shown, in the style and font it is shown with: a label on
-  // a page not yet shown costs the start-up nothing (each stretch loads a font of its own).
-  if (!m_shown) {
+  // It is measured when shown, in the style and font it is shown with: a label on a page
+  // not yet shown costs the start-up nothing (each stretch loads a font of its own).
+  if (!isVisible()) {
     m_fitPending = true;
     return;
   }
@@ -241,8 +238,12 @@ bool TComboBox::event(QEvent* Event) {
   // A style may give the field margins of its own when it polishes it; the stored
   // widths are chosen for the desktop's narrow ones.
   if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
-  if (Event->type() == QEvent::FocusIn) UseOwnCompleter();
   return QComboBox::event(Event);
+}
+
+void TComboBox::focusInEvent(QFocusEvent* Event) {
+  UseOwnCompleter();
+  QComboBox::focusInEvent(Event);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {

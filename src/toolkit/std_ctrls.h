@@ -51,7 +51,6 @@ class TLabel : public QLabel, public TControl {
 
  private:
   void FitCaption();
-  bool m_shown = false;
   bool m_fitPending = false;
   bool m_autoSize = true;
   QSize m_storedSize;
@@ -134,6 +133,7 @@ class TComboBox : public QComboBox, public TControl {
   bool event(QEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
 
  private:
