@@ -93,13 +93,13 @@ void AlignManager::Realign(QWidget* Container) {
     AlignOnce(Container);
     settled = !f->again.contains(Container);
   }
-  if (guard) {
+  // Even when the container went during its own layout: a widget made later at its
+  // address must not find itself busy and never be laid out.
+  f->busy.remove(Container);
+  f->again.remove(Container);
 #ifndef NDEBUG
-    if (!settled) qWarning("Aligned controls of %s did not settle after 4 passes", qPrintable(Container->objectName()));
+  if (guard && !settled) qWarning("Aligned controls of %s did not settle after 4 passes", qPrintable(Container->objectName()));
 #endif
-    f->busy.remove(Container);
-    f->again.remove(Container);
-  }
 }
 
 void AlignManager::Resize(QWidget* Control, const QSize& Size) {
@@ -163,9 +163,9 @@ struct Place {
 // A control that moves into room another still holds waits until that one has left:
 // the page under a bar that gains a row moves down before the bar grows over it, so
 // that Qt shifts its pixels (it will not shift what is already due to be painted).
-void PlaceMakingRoomFirst(std::vector<Place> places) {
+void PlaceMakingRoomFirst(const QPointer<QWidget>& Container, std::vector<Place> places) {
   std::erase_if(places, [](const Place& p) { return !p.Control || p.Control->geometry() == p.To; });
-  while (!places.empty()) {
+  while (!places.empty() && Container) {
     auto entersHeldRoom = [&](size_t i) {
       for (size_t j = 0; j < places.size(); ++j)
         if (j != i && places[j].Control && places[i].To.intersects(places[j].Control->geometry())) return true;
@@ -181,24 +181,27 @@ void PlaceMakingRoomFirst(std::vector<Place> places) {
 }
 
 void AlignOnce(QWidget* Container) {
-
-  std::vector<std::pair<TControl*, QWidget*>> tops, bottoms, lefts, rights, clients;
+  // A control placed may destroy the container (its handlers run inside the resize);
+  // what is left of the layout is then moot.
+  const QPointer<QWidget> guard(Container);
+  // A control placed may destroy a sibling too: each is held by a guard.
+  std::vector<QPointer<QWidget>> tops, bottoms, lefts, rights, clients;
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
     auto* c = dynamic_cast<TControl*>(w);
     if (!c) continue;
     switch (c->Align()) {
-      case alTop: tops.emplace_back(c, w); break;
-      case alBottom: bottoms.emplace_back(c, w); break;
-      case alLeft: lefts.emplace_back(c, w); break;
-      case alRight: rights.emplace_back(c, w); break;
-      case alClient: clients.emplace_back(c, w); break;
+      case alTop: tops.emplace_back(w); break;
+      case alBottom: bottoms.emplace_back(w); break;
+      case alLeft: lefts.emplace_back(w); break;
+      case alRight: rights.emplace_back(w); break;
+      case alClient: clients.emplace_back(w); break;
       case alNone: break;
     }
   }
-  auto byY = [](const auto& a, const auto& b) { return a.second->y() < b.second->y(); };
-  auto byX = [](const auto& a, const auto& b) { return a.second->x() < b.second->x(); };
+  auto byY = [](const auto& a, const auto& b) { return a->y() < b->y(); };
+  auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
   std::stable_sort(tops.begin(), tops.end(), byY);
   std::stable_sort(bottoms.begin(), bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
   std::stable_sort(lefts.begin(), lefts.end(), byX);
@@ -224,30 +227,39 @@ void AlignOnce(QWidget* Container) {
 
   std::vector<Place> places;
   QRect r = clientRect(Container);
-  for (auto& [c, w] : tops) {
+  for (QWidget* w : tops) {
+    if (!w) continue;
     const int height = heightAt(w, r.width());
+    if (!guard) return;
     places.push_back({w, QRect(r.left(), r.top(), r.width(), height)});
     r.setTop(r.top() + height);
   }
-  for (auto& [c, w] : bottoms) {
+  for (QWidget* w : bottoms) {
+    if (!w) continue;
     const int height = heightAt(w, r.width());
+    if (!guard) return;
     places.push_back({w, QRect(r.left(), r.bottom() + 1 - height, r.width(), height)});
     r.setBottom(r.bottom() - height);
   }
   const int sideHeight = std::max(0, r.height());
-  for (auto& [c, w] : lefts) {
+  for (QWidget* w : lefts) {
+    if (!w) continue;
     const int width = widthAt(w, sideHeight);
+    if (!guard) return;
     places.push_back({w, QRect(r.left(), r.top(), width, sideHeight)});
     r.setLeft(r.left() + width);
   }
-  for (auto& [c, w] : rights) {
+  for (QWidget* w : rights) {
+    if (!w) continue;
     const int width = widthAt(w, sideHeight);
+    if (!guard) return;
     places.push_back({w, QRect(r.right() + 1 - width, r.top(), width, sideHeight)});
     r.setRight(r.right() - width);
   }
-  for (auto& [c, w] : clients)
-    places.push_back({w, QRect(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()))});
-  PlaceMakingRoomFirst(places);
+  for (QWidget* w : clients)
+    if (w) places.push_back({w, QRect(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()))});
+  PlaceMakingRoomFirst(guard, places);
+  if (!guard) return;
 
   // A window keeps the room its bars need: shrunk further, they would overlap. The
   // heights of bars that wrap depend on the width, so this follows every layout.

@@ -1,10 +1,16 @@
 // Alignment that cannot settle: a control that resizes itself against its place is
 // placed four times and then left, and a debug build says so instead of looping on.
+// A container destroyed while it lays out its controls leaves nothing behind that
+// could hold up a widget made later at its address.
 
 #include "test_main.h"
 #include "toolkit/forms.h"
 
+#include <QPointer>
 #include <QResizeEvent>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -18,6 +24,21 @@ class Restless : public QWidget, public TControl {
   void resizeEvent(QResizeEvent* Event) override {
     ++resizes;
     if (Event->size().height() > 10) resize(width(), 10);
+  }
+};
+
+// At its first placement while armed, leaves its container and destroys it.
+class Saboteur : public QWidget, public TControl {
+ public:
+  using QWidget::QWidget;
+  bool armed = false;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (!std::exchange(armed, false)) return;
+    QWidget* container = parentWidget();
+    setParent(nullptr);
+    delete container;
   }
 };
 
@@ -40,6 +61,37 @@ class AlignTest : public QObject {
     // Each pass places it, and each placement is undone.
     QVERIFY2(restless->resizes >= 8 && restless->resizes < 40, qPrintable(QString::number(restless->resizes)));
     QCOMPARE(restless->width(), 200);
+  }
+
+  void containerDestroyedInItsLayoutLeavesNoTrace() {
+    TForm form;
+    form.resize(200, 100);
+    auto* doomed = Create<TPanel>(&form, "Doomed", {.Align = alClient});
+    auto* saboteur = Create<Saboteur>(doomed, "Saboteur", {.Left = 0, .Top = 0, .Width = 50, .Height = 20});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPointer<QWidget> watched(doomed);
+    const void* freed = doomed;
+    saboteur->armed = true;
+    saboteur->SetAlign(alTop);
+    QVERIFY(!watched);
+    std::unique_ptr<QWidget> escaped(saboteur);
+
+    // The allocator tends to hand the freed block to the next panel of the same size.
+    TPanel* reborn = nullptr;
+    for (int i = 0; i < 100 && !reborn; ++i) {
+      auto* panel = Create<TPanel>(&form, "Reborn");
+      if (panel == freed) reborn = panel;
+    }
+    if (!reborn) QSKIP("no panel took the destroyed one's address");
+    auto* inner = Create<TPanel>(reborn, "Inner", {.Align = alClient});
+    reborn->show();
+    reborn->SetAlign(alClient);
+    QCOMPARE(reborn->geometry(), QRect(0, 0, 200, 100));
+    QCOMPARE(inner->geometry(), reborn->contentsRect());
+    form.resize(260, 120);
+    QCOMPARE(reborn->geometry(), QRect(0, 0, 260, 120));
+    QCOMPARE(inner->geometry(), reborn->contentsRect());
   }
 };
 
