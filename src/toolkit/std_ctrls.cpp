@@ -177,21 +177,19 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     // proxy model and a score of connections: a stand-in holds the place until the
     // box first gets the focus, the first moment anything is typed into it.
     edit->setCompleter(standInCompleter());
-    setLineEdit(edit);
-  } else {
-    setEditable(Value == csDropDown);
-  }
-  // Typed text selects an item or nothing; it never becomes an item of its own.
-  setInsertPolicy(QComboBox::NoInsert);
-  QLineEdit* edit = lineEdit();
-  if (edit && edit != m_watchedEdit) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     // The field's own padding is wider than a desktop edit's; the stored combo widths
     // are chosen for the narrower one.
     edit->setTextMargins(-2, 0, -1, 0);
+    // Wired where it is made rather than remembered: a field deleted by an earlier
+    // switch to a pick-only list may have left this one its address.
     connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
-    m_watchedEdit = edit;
+    setLineEdit(edit);
+  } else if (Value == csDropDownList) {
+    setEditable(false);
   }
+  // Typed text selects an item or nothing; it never becomes an item of its own.
+  setInsertPolicy(QComboBox::NoInsert);
 }
 
 void TComboBox::showPopup() {
@@ -203,7 +201,7 @@ void TComboBox::EditingFinished() {
   // A window that closes, or is destroyed, takes the focus away too; its handlers must
   // not run then, as the form may be half destroyed.
   if (!isEditable() || m_windowClosing) return;
-  const int index = findText(currentText(), Qt::MatchFixedString);
+  const int index = TypedItem();
   if (index < 0) {
     setEditText(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
     ShowTextStart();
@@ -276,9 +274,14 @@ void TComboBox::resizeEvent(QResizeEvent* Event) {
 
 int TComboBox::ItemIndex() const {
   // While the user types, the item index is that of the item the text names, if any.
-  if (isEditable() && (currentIndex() < 0 || currentText() != itemText(currentIndex())))
-    return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (isEditable() && (currentIndex() < 0 || currentText() != itemText(currentIndex()))) return TypedItem();
   return currentIndex();
+}
+
+int TComboBox::TypedItem() const {
+  // As in the desktop's combo box, typed text names an item in any case: "two" is "Two"
+  // while it is typed and when it is confirmed.
+  return findText(currentText(), Qt::MatchFixedString);
 }
 
 void TComboBox::SetItemIndex(int Value) {

@@ -122,8 +122,8 @@ class TComboBox : public QComboBox, public TControl {
   void SetItemHeight(int Value) { m_itemHeight = Value; }
 
   // Raised for the user's choices only: a pick from the list, the arrow keys or the
-  // wheel, or typed text that names an item, confirmed with Enter or by leaving the
-  // field. Typed text that names no item is never a choice: leaving the field brings
+  // wheel, or typed text that names an item in any case, confirmed with Enter or by
+  // leaving the field. Typed text that names no item is never a choice: leaving the field brings
   // back the last choice.
   TNotifyEvent OnChange;
 
@@ -141,11 +141,12 @@ class TComboBox : public QComboBox, public TControl {
   void FitItems();
   void UseOwnCompleter();
   void EditingFinished();
+  // The item the field's text names, -1 for none.
+  int TypedItem() const;
   void ShowTextStart();
 
   TComboBoxStyle m_style = csDropDown;
   bool m_windowClosing = false;
-  QLineEdit* m_watchedEdit = nullptr;
   int m_itemHeight = 16;
 };
 

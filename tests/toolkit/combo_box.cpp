@@ -6,7 +6,11 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -112,6 +116,63 @@ class ComboBoxTest : public QObject {
     QCOMPARE(f.combo->ItemIndex(), 0);
     f.other->setFocus();
     QCOMPARE(f.chosen, QList<int>({0}));
+  }
+
+  // Typed text names an item whatever its case, as it already does on Enter: the item
+  // index read while typing is the one Enter then confirms.
+  void typedTextNamesItsItemInAnyCase_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("index");
+    QTest::newRow("lower case") << "tsmanual" << 2;
+    QTest::newRow("upper case") << "TSNONE" << 0;
+    QTest::newRow("as listed") << "tsManual" << 2;
+    QTest::newRow("no item") << "tsDotted" << -1;
+  }
+  void typedTextNamesItsItemInAnyCase() {
+    QFETCH(QString, typed);
+    QFETCH(int, index);
+    Fixture f;
+    QTest::mouseClick(f.combo->lineEdit(), Qt::LeftButton);
+    f.combo->lineEdit()->selectAll();
+    QTest::keyClicks(f.combo->lineEdit(), typed);
+    QCOMPARE(f.combo->Text(), typed);
+    QCOMPARE(f.combo->ItemIndex(), index);
+    QTest::keyClick(f.combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.combo->ItemIndex(), index < 0 ? 1 : index);
+    QCOMPARE(f.chosen, index < 0 || index == 1 ? QList<int>() : QList<int>({index}));
+  }
+
+  // A box made pick-only and then editable again gets a new field, which may lie where
+  // the old one lay; it must work as the first one did.
+  void aNewFieldWorksLikeTheFirst() {
+    Fixture f;
+    const void* old = f.combo->lineEdit();
+    f.combo->SetStyle(csDropDownList);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The allocator is steered to hand the old field's block to the new field: the
+    // blocks it hands out before are held, and the old one given back last.
+    std::vector<void*> held;
+    bool steered = false;
+    while (!steered && held.size() < 10000) {
+      void* block = ::operator new(sizeof(QLineEdit));
+      if (block == old) {
+        ::operator delete(block);
+        block = ::operator new(sizeof(QLineEdit));
+        steered = block == old;
+      }
+      if (steered) ::operator delete(block);
+      else held.push_back(block);
+    }
+    f.combo->SetStyle(csDropDown);
+    for (void* block : held) ::operator delete(block);
+    if (f.combo->lineEdit() != old) QSKIP("the new field did not take the old one's place");
+
+    f.combo->SetItemIndex(1);
+    ui::Type(f.combo, "tsDotted");
+    QCOMPARE(f.combo->Text(), QString("tsAuto"));
+    ui::Type(f.combo, "tsmanual");
+    QCOMPARE(f.combo->Text(), QString("tsManual"));
+    QCOMPARE(f.chosen, QList<int>({2}));
   }
 
   void noChoiceYetLeavesTheFieldEmpty() {
