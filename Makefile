@@ -20,7 +20,7 @@ define configure
 	fi
 endef
 
-.PHONY: deps build run test test-asan bench soak clean
+.PHONY: deps build build-asan run test test-asan bench soak clean
 
 # Every package of every purpose.
 deps:
@@ -46,10 +46,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
-test-asan:
+# Everything the tests run, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+build-asan:
 	@scripts/install-deps run test
 	$(call configure,$(ASAN_BUILD),-DCMAKE_BUILD_TYPE=Debug -DBARDEMO_SANITIZE=ON -DBUILD_TESTING=ON)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench:
@@ -58,13 +61,15 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bench/run $(BUILD)
 
-# The monkey for as long as asked: EVENTS random events for each of SEEDS, with the
-# events per second it managed; a failure names the seed and step that replay it.
+# The monkey for as long as asked: EVENTS random events for each of SEEDS, a process for
+# each seed and JOBS of them at a time, in the sanitizer build with ASAN=1. Each seed's
+# log and table of handling times, and one table over all seeds, end the run; a failing
+# seed prints the line that replays it, and the target fails.
 EVENTS ?= 100000
 SEEDS  ?= 1
-soak: build
-	cd $(BUILD) && env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_ACCESSIBILITY=1 \
-	  QTEST_FUNCTION_TIMEOUT=86400000 MONKEY_EVENTS=$(EVENTS) MONKEY_SEEDS="$(SEEDS)" tests/app_monkey seeds
+ASAN   ?=
+soak: $(if $(filter-out 0,$(ASAN)),build-asan,build)
+	scripts/soak $(if $(filter-out 0,$(ASAN)),--asan $(ASAN_BUILD),$(BUILD)) "$(EVENTS)" "$(JOBS)" $(SEEDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -12,9 +12,15 @@
 // which set MONKEY_SEEDS and MONKEY_EVENTS for this test. MONKEY_BATCH sets the steps
 // between checks (1 by default), and MONKEY_TRACE=1 prints every step,
 // MONKEY_TRACE=2 also the window's layout after it.
+//
+// Each run ends with a table of how long each kind of step took to be handled: the
+// wall time of its input and of settling what the input left, the monkey's own choosing
+// and checking aside. MONKEY_TIMES names a file that receives every step's time, for
+// a table over many processes (tests/tools/soak_report).
 
 #include "main_form.h"
 #include "menus.h"
+#include "step_times.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/menus.h"
@@ -53,6 +59,8 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+
+const QString kReplay = ReplayCommand(kSanitized);
 
 // Steps per seed in the suite: a few seconds a seed, in either build.
 constexpr int kSuiteEvents = kSanitized ? 1500 : 3000;
@@ -157,6 +165,7 @@ class Monkey {
   int Steps() const { return m_done; }
   int Windows() const { return m_windows; }
   int LongRuns() const { return m_longRuns; }
+  const StepTimes& Times() const { return m_times; }
 
   void DriveMenu(QPointer<QMenu> Menu);
   void DialogShown(QDialog* Dialog);
@@ -170,6 +179,24 @@ class Monkey {
   void Note(const QString& What);
   QString Failure(const QString& What) const;
   void Record();
+
+  // Counts the time until it goes as the step's handling time, once however deeply
+  // the inputs nest (a click that opens a menu drives the menu from inside).
+  class Handling {
+   public:
+    explicit Handling(Monkey* M) : m_monkey(M) {
+      if (m_monkey->m_handling++ == 0) m_clock.start();
+    }
+    ~Handling() {
+      if (--m_monkey->m_handling == 0) m_monkey->m_handledNs += m_clock.nsecsElapsed();
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+   private:
+    Monkey* m_monkey;
+    QElapsedTimer m_clock;
+  };
 
   // Input, all of it through the window as the display server would deliver it.
   QWindow* Win() const { return Form1->windowHandle(); }
@@ -214,6 +241,10 @@ class Monkey {
   Qt::MouseButton m_heldButton = Qt::NoButton;
   QStringList m_errors;  // faults seen while a step ran: messages, stuck menus
   std::deque<QString> m_recent;
+  const char* m_kind = "";  // the kind of the step running, as the times table names it
+  int m_handling = 0;
+  qint64 m_handledNs = 0;
+  StepTimes m_times;
   std::vector<QPointer<QWidget>> m_named;  // every named component of the window
 };
 
@@ -242,13 +273,20 @@ QString Monkey::Run(int Events) {
   QString fault;
   for (m_step = 0; m_step < Events; ++m_step) {
     m_menusThisStep = 0;
+    m_handledNs = 0;
     {
       ui::MenuGuard guard(kSanitized ? 15000 : 5000);
-      if (m_step == kLongProcessStep) LongProcess();
-      else Act();
+      if (m_step == kLongProcessStep) {
+        m_kind = "long process";
+        LongProcess();
+      } else {
+        Act();
+      }
       Settle();
       if (guard.Fired()) m_errors << "a menu stayed open until the guard closed it";
     }
+    // A menu runs inside the input that opened it, however it was opened.
+    m_times.Add(QString::fromLatin1(m_menusThisStep > 0 ? "menu" : m_kind), int(m_seed), m_step, m_handledNs / 1000);
     if (!m_errors.isEmpty()) {
       fault = m_errors.join("; ");
     } else if (!Form1->isVisible()) {
@@ -351,11 +389,10 @@ void Monkey::Note(const QString& What) {
 }
 
 QString Monkey::Failure(const QString& What) const {
-  QString out = QString("seed %1, step %2: %3\n  replay: make soak SEEDS=%1 EVENTS=%4\n  the last steps:")
+  QString out = QString("seed %1, step %2: %3\n  replay: %4\n  the last steps:")
                     .arg(m_seed)
                     .arg(m_step)
-                    .arg(What)
-                    .arg(m_step + 1);
+                    .arg(What, kReplay.arg(m_seed).arg(m_step + 1));
   for (const QString& line : m_recent) out += "\n    " + line;
   return out;
 }
@@ -453,6 +490,7 @@ QString Monkey::Broken() const {
 // Ends whatever a step left half done: a held button, an open list or menu, a window
 // that lost activation to a closed menu.
 void Monkey::Settle() {
+  Handling handling(this);
   if (m_heldButton != Qt::NoButton && Form1 && Form1->isVisible()) Release(m_held);
   Rng r(Mix(Mix(m_seed, uint64_t(m_step)), 0x5e771e));
   for (int round = 0; round < 6; ++round) {
@@ -553,6 +591,7 @@ void Monkey::DriveMenu(QPointer<QMenu> Menu) {
 }
 
 void Monkey::Press(QPoint At, Qt::MouseButton B, Qt::KeyboardModifiers M) {
+  Handling handling(this);
   m_held = At;
   m_heldButton = B;
   QTest::mousePress(Win(), B, M, At);
@@ -560,6 +599,7 @@ void Monkey::Press(QPoint At, Qt::MouseButton B, Qt::KeyboardModifiers M) {
 
 void Monkey::MoveHeld(QPoint To) {
   if (m_heldButton == Qt::NoButton || !Form1 || !Form1->isVisible()) return;
+  Handling handling(this);
   QTest::mouseMove(Win(), To);
 }
 
@@ -567,6 +607,7 @@ void Monkey::Release(QPoint At) {
   if (m_heldButton == Qt::NoButton || !Form1 || !Form1->isVisible()) return;
   const Qt::MouseButton b = m_heldButton;
   m_heldButton = Qt::NoButton;
+  Handling handling(this);
   QTest::mouseRelease(Win(), b, {}, At);
 }
 
@@ -577,6 +618,7 @@ void Monkey::Click(QPoint At, Qt::MouseButton B, Qt::KeyboardModifiers M) {
 
 // Keys go where the system sends them: the open popup, else the focus.
 void Monkey::Key(Qt::Key K, const QString& Text, Qt::KeyboardModifiers M) {
+  Handling handling(this);
   if (!QApplication::activePopupWidget()) {
     if (!Form1 || !Form1->isVisible()) return;
     // Keys reach only an active window, which a person gets by clicking it.
@@ -651,6 +693,7 @@ void Monkey::ClickControl() {
     Click(at, Qt::RightButton, mods);
   } else if (kind < 14) {
     Note(QString("double click %1 at %2,%3").arg(Describe(w), QString::number(at.x()), QString::number(at.y())));
+    Handling handling(this);
     QTest::mouseDClick(Win(), Qt::LeftButton, mods, at);
   } else {
     Note(QString("click %1 at %2,%3").arg(Describe(w), QString::number(at.x()), QString::number(at.y())));
@@ -718,6 +761,7 @@ void Monkey::Wheel() {
   QWheelEvent e(local, target->mapToGlobal(local), QPoint(), sideways ? QPoint(delta, 0) : QPoint(0, delta),
                 Qt::NoButton, mods, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&e);
+  Handling handling(this);
   QApplication::sendEvent(target, &e);
 }
 
@@ -819,6 +863,7 @@ void Monkey::Resize() {
   else if (kind < 35) size = QSize(632, 424);
   else size = QSize(m_rng.Between(60, 1000), m_rng.Between(40, 800));
   Note(QString("resize to %1x%2").arg(size.width()).arg(size.height()));
+  Handling handling(this);
   Form1->resize(size);
 }
 
@@ -828,6 +873,7 @@ void Monkey::Hover() {
     QWidget* w = m_rng.Chance(70) ? PickControl() : nullptr;
     const QPoint at = w ? PointIn(w) : PointOnWindow();
     Note(QString("point at %1,%2").arg(at.x()).arg(at.y()));
+    Handling handling(this);
     QTest::mouseMove(Win(), at);
   }
   // The idle-time hint feed runs only when the loop waits.
@@ -858,6 +904,7 @@ void Monkey::LongProcess() {
   // A person makes room for the page first.
   if (Form1->width() < 632 || Form1->height() < 424) {
     Note("resize to reach the long process");
+    Handling handling(this);
     Form1->resize(Form1->size().expandedTo(QSize(632, 424)));
   }
   QTabBar* tabs = Form1->PageControl1->tabBar();
@@ -875,12 +922,15 @@ void Monkey::Act() {
   struct Choice {
     int weight;
     void (Monkey::*act)();
+    const char* kind;
   };
   static const std::vector<Choice> choices = {
-      {1200, &Monkey::ClickControl}, {240, &Monkey::ClickAnywhere}, {320, &Monkey::DragBand},
-      {160, &Monkey::DragControl},   {240, &Monkey::Wheel},         {800, &Monkey::PressKey},
-      {240, &Monkey::TypeBurst},     {160, &Monkey::UseClipboard},  {160, &Monkey::Resize},
-      {160, &Monkey::Hover},         {200, &Monkey::SwitchPage},    {1, &Monkey::LongProcess}};
+      {1200, &Monkey::ClickControl, "click"},      {240, &Monkey::ClickAnywhere, "click window"},
+      {320, &Monkey::DragBand, "drag band"},       {160, &Monkey::DragControl, "drag"},
+      {240, &Monkey::Wheel, "wheel"},              {800, &Monkey::PressKey, "key"},
+      {240, &Monkey::TypeBurst, "type burst"},     {160, &Monkey::UseClipboard, "clipboard"},
+      {160, &Monkey::Resize, "resize"},            {160, &Monkey::Hover, "hover"},
+      {200, &Monkey::SwitchPage, "page switch"},   {1, &Monkey::LongProcess, "long process"}};
   static const int total = [] {
     int sum = 0;
     for (const Choice& c : choices) sum += c.weight;
@@ -889,12 +939,17 @@ void Monkey::Act() {
   int pick = m_rng.Below(total);
   // The close box, now and then.
   if (m_rng.Below(2000) == 0) {
+    m_kind = "close box";
     Note("close box");
+    Handling handling(this);
     Form1->close();
     return;
   }
   for (const Choice& c : choices) {
-    if (pick < c.weight) return (this->*c.act)();
+    if (pick < c.weight) {
+      m_kind = c.kind;
+      return (this->*c.act)();
+    }
     pick -= c.weight;
   }
 }
@@ -918,13 +973,19 @@ class MonkeyTest : public QObject {
   long long m_events = 0;
   double m_seconds = 0;
   int m_seeds = 0;
+  StepTimes m_times;
+
+  static QString TimesTitle(const QString& Runs) {
+    return kSanitized ? Runs + " (sanitizer build: no release times)" : Runs;
+  }
 
  private slots:
   void initTestCase() { ui::CloseForm(); }
   void cleanupTestCase() {
-    if (m_seeds > 1)
-      std::printf("all %d seeds: %lld events in %.1f s, %.0f events/s\n", m_seeds, m_events, m_seconds,
-                  m_events / std::max(0.001, m_seconds));
+    if (m_seeds <= 1) return;
+    std::printf("all %d seeds: %lld events in %.1f s, %.0f events/s\n", m_seeds, m_events, m_seconds,
+                m_events / std::max(0.001, m_seconds));
+    std::printf("%s", qPrintable(m_times.Table(TimesTitle(QString("all %1 seeds").arg(m_seeds)), kFrameMs, kReplay)));
   }
 
   void seeds_data() {
@@ -955,9 +1016,14 @@ class MonkeyTest : public QObject {
                 done, seconds, done / seconds, monkey.Windows(), monkey.LongRuns(),
                 static_cast<unsigned long long>(monkey.Digest()));
     std::fflush(stdout);
+    std::printf("%s", qPrintable(monkey.Times().Table(TimesTitle(QString("seed %1").arg(seed)), kFrameMs, kReplay)));
+    std::fflush(stdout);
     m_events += done;
     m_seconds += seconds;
     ++m_seeds;
+    m_times.Add(monkey.Times());
+    if (const QString file = qEnvironmentVariable("MONKEY_TIMES"); !file.isEmpty() && !m_times.Save(file))
+      QFAIL(qPrintable("cannot write " + file));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
