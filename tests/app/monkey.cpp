@@ -14,8 +14,9 @@
 // MONKEY_TRACE=2 also the window's layout after it.
 //
 // Each run ends with a table of how long each kind of step took to be handled: the
-// wall time of its input and of settling what the input left, the monkey's own choosing
-// and checking aside. MONKEY_TIMES names a file that receives every step's time, for
+// wall time of its inputs and of settling what they left, the monkey's own choosing
+// and checking aside, and the longest single input of each kind (a key's press and
+// release, a press, a move, a release, the settling). MONKEY_TIMES names a file that receives every step's time, for
 // a table over many processes (tests/tools/soak_report).
 
 #include "main_form.h"
@@ -188,7 +189,10 @@ class Monkey {
       if (m_monkey->m_handling++ == 0) m_clock.start();
     }
     ~Handling() {
-      if (--m_monkey->m_handling == 0) m_monkey->m_handledNs += m_clock.nsecsElapsed();
+      if (--m_monkey->m_handling > 0) return;
+      const qint64 ns = m_clock.nsecsElapsed();
+      m_monkey->m_handledNs += ns;
+      m_monkey->m_longestInputNs = std::max(m_monkey->m_longestInputNs, ns);
     }
     Handling(const Handling&) = delete;
     Handling& operator=(const Handling&) = delete;
@@ -244,6 +248,7 @@ class Monkey {
   const char* m_kind = "";  // the kind of the step running, as the times table names it
   int m_handling = 0;
   qint64 m_handledNs = 0;
+  qint64 m_longestInputNs = 0;
   StepTimes m_times;
   std::vector<QPointer<QWidget>> m_named;  // every named component of the window
 };
@@ -274,6 +279,7 @@ QString Monkey::Run(int Events) {
   for (m_step = 0; m_step < Events; ++m_step) {
     m_menusThisStep = 0;
     m_handledNs = 0;
+    m_longestInputNs = 0;
     {
       ui::MenuGuard guard(kSanitized ? 15000 : 5000);
       if (m_step == kLongProcessStep) {
@@ -286,7 +292,8 @@ QString Monkey::Run(int Events) {
       if (guard.Fired()) m_errors << "a menu stayed open until the guard closed it";
     }
     // A menu runs inside the input that opened it, however it was opened.
-    m_times.Add(QString::fromLatin1(m_menusThisStep > 0 ? "menu" : m_kind), int(m_seed), m_step, m_handledNs / 1000);
+    m_times.Add({QString::fromLatin1(m_menusThisStep > 0 ? "menu" : m_kind), int(m_seed), m_step, m_handledNs / 1000,
+                 m_longestInputNs / 1000});
     if (!m_errors.isEmpty()) {
       fault = m_errors.join("; ");
     } else if (!Form1->isVisible()) {

@@ -19,7 +19,8 @@ bool StepTimes::Save(const QString& File) const {
   QFile file(File);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&file);
-  for (const StepTime& s : m_samples) out << s.Kind << '\t' << s.Seed << '\t' << s.Step << '\t' << s.Micros << '\n';
+  for (const StepTime& s : m_samples)
+    out << s.Kind << '\t' << s.Seed << '\t' << s.Step << '\t' << s.Micros << '\t' << s.InputMicros << '\n';
   return out.status() == QTextStream::Ok;
 }
 
@@ -29,8 +30,8 @@ bool StepTimes::Load(const QString& File) {
   QTextStream in(&file);
   while (!in.atEnd()) {
     const QStringList fields = in.readLine().split('\t');
-    if (fields.size() != 4) continue;
-    m_samples.push_back({fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toLongLong()});
+    if (fields.size() != 5) continue;
+    m_samples.push_back({fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toLongLong(), fields[4].toLongLong()});
   }
   return true;
 }
@@ -41,6 +42,8 @@ struct Summary {
   QString Kind;
   std::vector<qint64> Micros;
   const StepTime* Worst = nullptr;
+  const StepTime* WorstInput = nullptr;
+  qint64 SlowInputs = 0;  // steps with an input over the goal
 };
 
 // The nearest-rank percentile of sorted times.
@@ -55,12 +58,15 @@ QString Ms(qint64 Micros) { return QString::number(double(Micros) / 1000.0, 'f',
 
 QString StepTimes::Table(const QString& Title, double GoalMs, const QString& Replay) const {
   if (m_samples.empty()) return Title + ": no steps\n";
+  const qint64 goal = qint64(GoalMs * 1000.0);
   QMap<QString, Summary> byKind;
   Summary all{QStringLiteral("every step")};
   for (const StepTime& s : m_samples) {
     for (Summary* summary : {&byKind[s.Kind], &all}) {
       summary->Micros.push_back(s.Micros);
       if (!summary->Worst || s.Micros > summary->Worst->Micros) summary->Worst = &s;
+      if (!summary->WorstInput || s.InputMicros > summary->WorstInput->InputMicros) summary->WorstInput = &s;
+      if (s.InputMicros > goal) ++summary->SlowInputs;
     }
     byKind[s.Kind].Kind = s.Kind;
   }
@@ -69,28 +75,34 @@ QString StepTimes::Table(const QString& Title, double GoalMs, const QString& Rep
   std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Micros.size() > b->Micros.size(); });
   rows.push_back(&all);
 
-  const qint64 goal = qint64(GoalMs * 1000.0);
   QString out;
   QTextStream text(&out);
   text << Title << ", handling time per step in ms:\n";
-  text << QString("  %1 %2 %3 %4 %5  %6\n")
-              .arg("kind", -14).arg("steps", 8).arg("median", 8).arg("p99", 8).arg("worst", 8).arg("worst at");
-  QStringList over;
+  text << QString("  %1 %2 %3 %4 %5  %6  %7\n")
+              .arg("kind", -14).arg("steps", 8).arg("median", 8).arg("p99", 8).arg("worst", 8)
+              .arg("worst at", -22).arg("worst input");
+  QStringList over, overInput;
   for (Summary* row : rows) {
     std::sort(row->Micros.begin(), row->Micros.end());
-    text << QString("  %1 %2 %3 %4 %5  seed %6 step %7\n")
+    text << QString("  %1 %2 %3 %4 %5  %6  %7 (seed %8 step %9)\n")
                 .arg(row->Kind, -14)
                 .arg(row->Micros.size(), 8)
                 .arg(Ms(Percentile(row->Micros, 50)), 8)
                 .arg(Ms(Percentile(row->Micros, 99)), 8)
                 .arg(Ms(row->Micros.back()), 8)
-                .arg(row->Worst->Seed)
-                .arg(row->Worst->Step);
+                .arg(QString("seed %1 step %2").arg(row->Worst->Seed).arg(row->Worst->Step), -22)
+                .arg(Ms(row->WorstInput->InputMicros), 6)
+                .arg(row->WorstInput->Seed)
+                .arg(row->WorstInput->Step);
+    if (row == &all) continue;
     const auto slow = row->Micros.end() - std::upper_bound(row->Micros.begin(), row->Micros.end(), goal);
-    if (slow > 0 && row != &all) over << QString("%1 %2").arg(row->Kind).arg(slow);
+    if (slow > 0) over << QString("%1 %2").arg(row->Kind).arg(slow);
+    if (row->SlowInputs > 0) overInput << QString("%1 %2").arg(row->Kind).arg(row->SlowInputs);
   }
   const StepTime& worst = *all.Worst;
-  text << QString("  over %1 ms: %2\n").arg(GoalMs).arg(over.isEmpty() ? QStringLiteral("none") : over.join(", "));
+  auto list = [](const QStringList& Kinds) { return Kinds.isEmpty() ? QStringLiteral("none") : Kinds.join(", "); };
+  text << QString("  steps over %1 ms: %2\n").arg(GoalMs).arg(list(over));
+  text << QString("  steps with an input over %1 ms: %2\n").arg(GoalMs).arg(list(overInput));
   text << QString("  slowest: %1 at seed %2 step %3, %4 ms (%5 MONKEY_TRACE=1 replays it)\n")
               .arg(worst.Kind)
               .arg(worst.Seed)
