@@ -16,7 +16,6 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 void TGroupBox::paintEvent(QPaintEvent*) {
@@ -146,6 +145,10 @@ void TEdit::SetText(const String& Value) {
 
 namespace {
 
+// The most characters a combo box's field takes, far more than any item has: typing
+// into it stays within a millisecond or so a key.
+constexpr int kComboTextLimit = 1000;
+
 // The one completer, without items, that every editable box holds until it is used.
 QCompleter* standInCompleter() {
   static QPointer<QCompleter> standIn;
@@ -177,7 +180,9 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     // proxy model and a score of connections: a stand-in holds the place until the
     // box first gets the focus, the first moment anything is typed into it.
     edit->setCompleter(standInCompleter());
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
+    // pasted 19 000 characters; a text that long can name no item anyway.
+    edit->setMaxLength(kComboTextLimit);
     // The field's own padding is wider than a desktop edit's; the stored combo widths
     // are chosen for the narrower one.
     edit->setTextMargins(-2, 0, -1, 0);

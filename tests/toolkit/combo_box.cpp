@@ -6,10 +6,13 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <new>
+#include <random>
 #include <vector>
 
 namespace {
@@ -173,6 +176,38 @@ class ComboBoxTest : public QObject {
     ui::Type(f.combo, "tsmanual");
     QCOMPARE(f.combo->Text(), QString("tsManual"));
     QCOMPARE(f.chosen, QList<int>({2}));
+  }
+
+  // A long paste is cut: Qt's line edit lays out its whole text at every key, which
+  // for 20 000 characters of words in two scripts takes longer than a frame.
+  void aLongPasteIsCutAndTypingStaysQuick() {
+    Fixture f;
+    std::mt19937 random(1);
+    const QString letters = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяabcdefghijklmnopqrstuvwxyz0123456789 .,:;";
+    QString text;
+    while (text.size() < 20000) text += letters[int(random() % letters.size())];
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(f.combo->lineEdit(), Qt::LeftButton);
+    f.form.activateWindow();
+    QTRY_VERIFY(QGuiApplication::focusWindow() == f.form.windowHandle());
+    f.combo->lineEdit()->selectAll();
+    // Through the window, as the display delivers them: each key is painted before the next.
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), k, QString(), m);
+      return clock.elapsed();
+    };
+    qint64 worst = key(Qt::Key_V, Qt::ControlModifier);
+    for (int i = 0; i < 20; ++i) worst = std::max(worst, key(Qt::Key_Backspace));
+    qInfo() << "a 20000-character paste and 20 keys, the slowest:" << worst << "ms";
+    QCOMPARE(f.combo->Text(), text.left(980));
+#ifndef BARDEMO_NO_TIME_LIMITS
+    QVERIFY2(worst < 16, qPrintable(QString::number(worst)));
+#endif
+    f.other->setFocus();
+    QCOMPARE(f.combo->Text(), QString("tsAuto"));
+    QVERIFY(f.chosen.isEmpty());
   }
 
   void noChoiceYetLeavesTheFieldEmpty() {
