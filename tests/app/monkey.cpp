@@ -294,6 +294,10 @@ QString Monkey::Run(int Events) {
     // A menu runs inside the input that opened it, however it was opened.
     m_times.Add({QString::fromLatin1(m_menusThisStep > 0 ? "menu" : m_kind), int(m_seed), m_step, m_handledNs / 1000,
                  m_longestInputNs / 1000});
+    if (m_trace)
+      Note(QString("  handled in %1 ms, the longest input %2 ms")
+               .arg(double(m_handledNs) / 1e6, 0, 'f', 2)
+               .arg(double(m_longestInputNs) / 1e6, 0, 'f', 2));
     if (!m_errors.isEmpty()) {
       fault = m_errors.join("; ");
     } else if (!Form1->isVisible()) {
