@@ -16,8 +16,8 @@
 // Each run ends with a table of how long each kind of step took to be handled: the
 // wall time of its inputs and of settling what they left, the monkey's own choosing
 // and checking aside, and the longest single input of each kind (a key's press and
-// release, a press, a move, a release, the settling). MONKEY_TIMES names a file that receives every step's time, for
-// a table over many processes (tests/tools/soak_report).
+// release, a press, a move, a release, the settling). MONKEY_TIMES names a file that
+// receives every step's time, for a table over many processes (tests/tools/soak_report).
 
 #include "main_form.h"
 #include "menus.h"
