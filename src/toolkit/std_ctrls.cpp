@@ -2,6 +2,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/look.h"
+#include "toolkit/std_ctrls_accessible.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -156,7 +157,9 @@ QCompleter* standInCompleter() {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
+  InstallStandardControlsAccessible();
   SetStyle(csDropDown);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
     if (m_windowClosing) return;
@@ -244,6 +247,7 @@ bool TComboBox::event(QEvent* Event) {
 void TComboBox::focusInEvent(QFocusEvent* Event) {
   UseOwnCompleter();
   QComboBox::focusInEvent(Event);
+  NotifyComboEditFocus(this);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {
@@ -251,6 +255,7 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
+  NotifyComboEditFocus(this);
 }
 
 void TComboBox::UseOwnCompleter() {
@@ -293,7 +298,9 @@ void TComboBox::ShowTextStart() {
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {
-  connect(this, &QListWidget::itemChanged, this, [this] {
+  InstallStandardControlsAccessible();
+  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
+    NotifyCheckEntryChanged(this, row(Item));
     if (!m_fromCode) Fire(OnClickCheck, this);
   });
 }
