@@ -197,9 +197,46 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
   }
 }
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab switch the pages around a box, as they do around every
+// other control; Qt's box takes them for typed text.
+bool isPageSwitchKey(const QKeyEvent* Event) {
+  return (Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab) && (Event->modifiers() & Qt::ControlModifier);
+}
+
+}  // namespace
+
 void TComboBox::showPopup() {
   if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (m_watchedList != view()) {
+    m_watchedList = view();
+    view()->installEventFilter(this);
+  }
   QComboBox::showPopup();
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* Event) {
+  if (isPageSwitchKey(Event)) {
+    Event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(Event);
+}
+
+bool TComboBox::eventFilter(QObject* Watched, QEvent* Event) {
+  // With the list open, the page switch closes it, choosing nothing, as a click
+  // elsewhere would, and goes to the pages from the box.
+  if (Watched == m_watchedList && Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    if (isPageSwitchKey(key)) {
+      hidePopup();
+      QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+      QCoreApplication::sendEvent(this, &again);
+      return true;
+    }
+  }
+  return QComboBox::eventFilter(Watched, Event);
 }
 
 void TComboBox::EditingFinished() {

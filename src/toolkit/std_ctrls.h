@@ -131,6 +131,8 @@ class TComboBox : public QComboBox, public TControl {
 
  protected:
   bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
@@ -146,6 +148,7 @@ class TComboBox : public QComboBox, public TControl {
   TComboBoxStyle m_style = csDropDown;
   bool m_windowClosing = false;
   QLineEdit* m_watchedEdit = nullptr;
+  QObject* m_watchedList = nullptr;  // the open list's view, once it has been open
   int m_itemHeight = 16;
 };
 
