@@ -221,7 +221,41 @@ void TComboBox::keyPressEvent(QKeyEvent* Event) {
     Event->ignore();
     return;
   }
+  const bool typed = !Event->text().isEmpty() && Event->text().at(0).isPrint() &&
+                     !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (!isEditable() && typed) {
+    TypeAhead(Event->text());
+    Event->accept();
+    return;
+  }
   QComboBox::keyPressEvent(Event);
+}
+
+void TComboBox::TypeAhead(const QString& Typed) {
+  // Letters typed in a row choose the next item that starts with them, as Qt's box
+  // does; the same letter again goes on to the next item with it. Qt searches through
+  // the box's list, moving the current item of the hidden list on the way, and a screen
+  // reader takes each move for the focus going into that list.
+  if (!m_typedTime.isValid() || m_typedTime.restart() > QApplication::keyboardInputInterval()) {
+    m_typed.clear();
+    m_typedTime.start();
+  }
+  m_typed += Typed;
+  const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
+  const QString wanted = sameLetter ? QString(m_typed.front()) : m_typed;
+  // A new search and a repeated letter start after the current item, a longer one at it.
+  const int from = std::max(0, currentIndex() + (m_typed.size() == 1 || sameLetter ? 1 : 0));
+  for (int k = 0; k < count(); ++k) {
+    const int index = (from + k) % count();
+    if (!itemText(index).startsWith(wanted, Qt::CaseInsensitive)) continue;
+    if (index != currentIndex()) {
+      setCurrentIndex(index);
+      // A choice of the user's, as a pick from the list is.
+      emit activated(index);
+      emit textActivated(itemText(index));
+    }
+    return;
+  }
 }
 
 bool TComboBox::eventFilter(QObject* Watched, QEvent* Event) {

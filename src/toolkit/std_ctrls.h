@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,11 +145,14 @@ class TComboBox : public QComboBox, public TControl {
   void UseOwnCompleter();
   void EditingFinished();
   void ShowTextStart();
+  void TypeAhead(const QString& Typed);
 
   TComboBoxStyle m_style = csDropDown;
   bool m_windowClosing = false;
   QLineEdit* m_watchedEdit = nullptr;
   QObject* m_watchedList = nullptr;  // the open list's view, once it has been open
+  QString m_typed;                   // letters typed into a pick-only box in a row
+  QElapsedTimer m_typedTime;
   int m_itemHeight = 16;
 };
 

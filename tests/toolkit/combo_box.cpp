@@ -122,6 +122,30 @@ class ComboBoxTest : public QObject {
     QCOMPARE(f.combo->ItemIndex(), -1);
     QVERIFY(f.chosen.isEmpty());
   }
+
+  void lettersChooseInAPickOnlyBox_data() {
+    // Typed letters go to the next item that starts with them, as in Qt's own box.
+    QTest::addColumn<QStringList>("typing");  // letters typed in a row, a pause between rows
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::newRow("a letter goes to the next item with it") << QStringList{"t"} << QList<int>{2};
+    QTest::newRow("the same letter again goes on, round to the first") << QStringList{"tt"} << QList<int>{2, 0};
+    QTest::newRow("more letters narrow the search") << QStringList{"tsn"} << QList<int>{2, 0};
+    QTest::newRow("upper case finds them too") << QStringList{"TSN"} << QList<int>{2, 0};
+    QTest::newRow("a letter no item starts with changes nothing") << QStringList{"x"} << QList<int>{};
+    QTest::newRow("a pause starts afresh") << QStringList{"t", "sa"} << QList<int>{2};
+  }
+  void lettersChooseInAPickOnlyBox() {
+    QFETCH(QStringList, typing);
+    QFETCH(QList<int>, chosen);
+    Fixture f(csDropDownList);
+    f.combo->setFocus();
+    for (const QString& run : typing) {
+      if (&run != &typing.front()) QTest::qWait(QApplication::keyboardInputInterval() + 50);
+      QTest::keyClicks(f.combo, run);
+    }
+    QCOMPARE(f.chosen, chosen);
+    QCOMPARE(f.combo->ItemIndex(), chosen.isEmpty() ? 1 : chosen.last());
+  }
 };
 
 BARDEMO_TEST_MAIN(ComboBoxTest)
