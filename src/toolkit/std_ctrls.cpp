@@ -221,7 +221,8 @@ void TComboBox::keyPressEvent(QKeyEvent* Event) {
     Event->ignore();
     return;
   }
-  const bool typed = !Event->text().isEmpty() && Event->text().at(0).isPrint() &&
+  // Space opens the list, as Qt has it.
+  const bool typed = Event->key() != Qt::Key_Space && !Event->text().isEmpty() && Event->text().at(0).isPrint() &&
                      !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (!isEditable() && typed) {
     TypeAhead(Event->text());

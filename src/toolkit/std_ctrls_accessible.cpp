@@ -74,7 +74,6 @@ class ComboBoxAccessible : public TPartsOwnerAccessible, public QAccessibleTextI
     QAccessible::State s = TPartsOwnerAccessible::state();
     s.expandable = true;
     s.expanded = listOpen(box());
-    s.collapsed = !s.expanded;
     s.editable = box()->isEditable();
     return s;
   }

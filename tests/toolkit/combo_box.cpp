@@ -6,6 +6,7 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace {
@@ -145,6 +146,16 @@ class ComboBoxTest : public QObject {
     }
     QCOMPARE(f.chosen, chosen);
     QCOMPARE(f.combo->ItemIndex(), chosen.isEmpty() ? 1 : chosen.last());
+  }
+
+  void spaceOpensAPickOnlyBoxsList() {
+    Fixture f(csDropDownList);
+    f.combo->setFocus();
+    QTest::keyClick(f.combo, Qt::Key_Space);
+    QTRY_VERIFY(f.combo->view()->isVisible());
+    QTest::keyClick(f.combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.combo->view()->isVisible());
+    QVERIFY(f.chosen.isEmpty());
   }
 };
 
