@@ -84,6 +84,8 @@ void TForm1::CreatePageArea() {
   TrackBar2->SetTickMarks(tmBoth);
   TrackBar2->SetThumbLength(10);
   TrackBar2->OnChange = Handler(&TForm1::TrackBar2Change);
+  // No label names it; a screen reader calls it by what it does.
+  TrackBar2->SetAccessibleName("Переключатель страниц");
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -12,6 +12,8 @@ void TForm1::CreateCoolBar() {
   Edit1 = Create<TEdit>(CoolBar1, "Edit1",
                         {.Left = 105, .Top = 55, .Width = 519, .Height = 21, .Text = "about:blank", .TabOrder = 0});
   Edit1->OnChange = Handler(&TForm1::Edit1Change);
+  // A screen reader calls the edit by its part in the browser's top: the address.
+  Edit1->SetAccessibleName("Адрес");
 }
 
 void TForm1::CreateCoolBands() {

@@ -41,6 +41,8 @@ void TForm1::CreateMenuToolBar() {
   ToolBar1->SetShowCaptions(true);
   ToolBar1->SetTransparent(true);
   ToolBar1->SetWrapable(false);
+  // Its stored caption is never shown; a screen reader calls it what it is, the menu.
+  ToolBar1->SetAccessibleName("Меню");
   for (const MenuButtonRow& row : MenuButtons) {
     TToolButton* b = this->*row.Member = Create<TToolButton>(
         ToolBar1, row.Name,

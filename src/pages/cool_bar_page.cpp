@@ -32,6 +32,8 @@ constexpr TCheckBoxRow BandCheckBoxes[] = {
 }  // namespace
 
 void TForm1::CreateCoolBarPage() {
+  // A screen reader calls the cool bar by the page that shows it off, as the window does.
+  CoolBar1->SetAccessibleName(TabSheet1->Caption());
   GroupBox1 = Create<TGroupBox>(TabSheet1, "GroupBox1",
                                 {.Left = 8, .Top = 8, .Width = 137, .Height = 241, .Caption = " TCoolBar ", .TabOrder = 0});
   Label1 = Create<TLabel>(GroupBox1, "Label1",
@@ -44,6 +46,7 @@ void TForm1::CreateCoolBarPage() {
   ComboBox1->SetItemHeight(13);
   ComboBox1->SetItems({"None", "Bitmap1", "Bitmap2"});
   ComboBox1->OnChange = Handler(&TForm1::ComboBox1Change);
+  Label1->SetFocusControl(ComboBox1);
 
   CreateCheckBoxes(*this, GroupBox1, kCheckBoxColumn, CoolBarCheckBoxes);
 
@@ -59,6 +62,7 @@ void TForm1::CreateCoolBarPage() {
                                              .Hint = "Выберите панели, которым будут присвоены свойства"});
   CheckListBoxCBnd1->SetItemHeight(13);
   CheckListBoxCBnd1->SetItems({"0 - TCoolBand", "1 - TCoolBand", "2 - TCoolBand"});
+  Label6->SetFocusControl(CheckListBoxCBnd1);
   ButtonCBnd1 = Create<TButton>(GroupBox5, "ButtonCBnd1",
                                 {.Left = 24, .Top = 193, .Width = 75, .Height = 25, .Caption = "Apply", .TabOrder = 4,
                                  .Hint = "Нажмите для того, чтобы присвоить свойства, выбранным панелям"});

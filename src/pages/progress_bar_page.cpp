@@ -39,6 +39,8 @@ void TForm1::CreateProgressBarPage() {
        .Hint = "Отображает свойство Position в процентах (по ширине ProgressBar'а)"});
   ProgressBar1->SetPosition(10);
   ProgressBar1->SetStep(5);
+  // Nothing on the page labels the demo bar: a screen reader calls it by its page.
+  ProgressBar1->SetAccessibleName(TabSheet5->Caption());
 
   GroupBox7 = Create<TGroupBox>(TabSheet5, "GroupBox7",
                                 {.Left = 8, .Top = 8, .Width = 209, .Height = 241, .Caption = "TProgressBar", .TabOrder = 1});
@@ -60,6 +62,7 @@ void TForm1::CreateProgressBarPage() {
   ProgressBar2->SetMax(5000);
   ProgressBar2->SetPosition(1);
   ProgressBar2->SetStep(1);
+  ProgressBar2->SetAccessibleName(GroupBox9->Caption());
   Label23 = Create<TLabel>(GroupBox9, "Label23",
                            {.Left = 32, .Top = 80, .Width = 210, .Height = 13, .Caption = "Пример использования ProgressBar'а для"});
   Label27 = Create<TLabel>(GroupBox9, "Label27",

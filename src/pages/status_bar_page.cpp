@@ -25,6 +25,8 @@ constexpr char kPanelsHint[] = "Выберите панели StatusBar'а ко�
 }  // namespace
 
 void TForm1::CreateStatusBarPage() {
+  // A screen reader calls the status bar by the page that shows it off.
+  StatusBar1->SetAccessibleName(TabSheet3->Caption());
   GroupBox3 = Create<TGroupBox>(TabSheet3, "GroupBox3",
                                 {.Left = 8, .Top = 7, .Width = 113, .Height = 242, .Caption = "TStatusBar ", .TabOrder = 0});
   CreateCheckBoxes(*this, GroupBox3, kCheckBoxColumn, StatusBarCheckBoxes);

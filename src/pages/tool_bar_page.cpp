@@ -27,6 +27,8 @@ constexpr TCheckBoxRow ToolBarCheckBoxes[] = {
 }  // namespace
 
 void TForm1::CreateToolBarPage() {
+  // A screen reader calls the demo tool bar by the page that shows it off.
+  ToolBar2->SetAccessibleName(TabSheet2->Caption());
   GroupBox2 = Create<TGroupBox>(TabSheet2, "GroupBox2",
                                 {.Left = 8, .Top = 7, .Width = 137, .Height = 241, .Caption = " TToolBar ", .TabOrder = 0});
   CreateCheckBoxes(*this, GroupBox2, kCheckBoxColumn, ToolBarCheckBoxes);
@@ -46,12 +48,14 @@ void TForm1::CreateToolBarPage() {
   CheckListBoxTBtn1->SetItemHeight(13);
   CheckListBoxTBtn1->SetItems({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
                                "ToolButton6", "ToolButton7", "ToolButton8", "ToolButton9"});
+  Label4->SetFocusControl(CheckListBoxTBtn1);
   ComboBoxTBtn1 = Create<TComboBox>(GroupBox4, "ComboBoxTBtn1",
                                     {.Left = 8, .Top = 112, .Width = 121, .Height = 21, .TabOrder = 2,
                                      .Hint = "Определяет стиль кнопки"});
   ComboBoxTBtn1->SetStyle(csDropDownList);
   ComboBoxTBtn1->SetItemHeight(13);
   ComboBoxTBtn1->SetItems({"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator", "tbsDivider"});
+  Label5->SetFocusControl(ComboBoxTBtn1);
   CheckBoxTBtn3 = Create<TCheckBox>(GroupBox4, "CheckBoxTBtn3",
                                     {.Left = 8, .Top = 40, .Width = 97, .Height = 17, .Caption = "Marked", .TabOrder = 3,
                                      .Hint = "Определяет, является ли кнопка \"отмеченной\""});

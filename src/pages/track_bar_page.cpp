@@ -53,6 +53,8 @@ void TForm1::CreateTrackBarPage() {
   TrackBar1->SetPageSize(5);
   TrackBar1->SetThumbLength(20);
   TrackBar1->OnChange = Handler(&TForm1::TrackBar1Change);
+  // Nothing on the page labels the demo track bar: a screen reader calls it by its page.
+  TrackBar1->SetAccessibleName(TabSheet4->Caption());
 
   GroupBox6 = Create<TGroupBox>(TabSheet4, "GroupBox6",
                                 {.Left = 8, .Top = 0, .Width = 345, .Height = 249, .Caption = "TTrackBar", .TabOrder = 1});

@@ -77,6 +77,10 @@ class TControl {
   int TabOrder() const { return m_tabOrder; }
   void SetTabOrder(int Value) { m_tabOrder = Value; }
 
+  // What a screen reader calls a control that no label or caption of its own names.
+  String AccessibleName() const { return Widget()->accessibleName(); }
+  void SetAccessibleName(const String& Value) { Widget()->setAccessibleName(Value); }
+
   const String& Hint() const { return m_hint; }
   // The hint also describes the control to a screen reader.
   void SetHint(const String& Value);

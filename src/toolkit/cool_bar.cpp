@@ -42,13 +42,6 @@ class CoolBarAccessible : public QAccessibleWidget {
       if (child && child->object() == bands[i]) return int(i);
     return -1;
   }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      const QString name = QAccessibleWidget::text(t);
-      return name.isEmpty() ? widget()->objectName() : name;
-    }
-    return QAccessibleWidget::text(t);
-  }
 };
 
 QAccessibleInterface* coolBarFactory(const QString& className, QObject* object) {

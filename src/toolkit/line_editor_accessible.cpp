@@ -88,8 +88,12 @@ class LineEditorAccessible : public QAccessibleWidget,
     return editor()->xToPos(local.x(), QTextLine::CursorOnCharacter);
   }
   void scrollToSubstring(int Start, int) override { editor()->setCursorPosition(Start); }
-  QString attributes(int Offset, int* Start, int* End) const override {
-    *Start = *End = Offset;
+  // The text has one look throughout: one run over all of it. A screen reader builds
+  // its line from the runs, and the empty run Qt gives at each offset cost it the
+  // last character.
+  QString attributes(int, int* Start, int* End) const override {
+    *Start = 0;
+    *End = characterCount();
     return QString();
   }
 

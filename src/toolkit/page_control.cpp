@@ -63,6 +63,13 @@ class TabBarAccessible : public TPartsOwnerAccessible {
  public:
   explicit TabBarAccessible(QTabBar* bar) : TPartsOwnerAccessible(bar, QAccessible::PageTabList) {}
   int childCount() const override { return static_cast<QTabBar*>(widget())->count(); }
+  // The row reads as the page it shows, so that the reader entering it hears where it is.
+  QString text(QAccessible::Text t) const override {
+    const QString own = TPartsOwnerAccessible::text(t);
+    auto* bar = static_cast<QTabBar*>(widget());
+    if (t == QAccessible::Name && own.isEmpty() && bar->currentIndex() >= 0) return bar->tabText(bar->currentIndex());
+    return own;
+  }
 
  protected:
   QAccessibleInterface* CreatePart(int index) const override {
@@ -73,6 +80,10 @@ class TabBarAccessible : public TPartsOwnerAccessible {
 QAccessibleInterface* tabBarFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl*>(object->parent()))
     return new TabBarAccessible(static_cast<QTabBar*>(object));
+  // Qt's stack of pages would be read as a "layered pane" each time the focus enters a
+  // page; as a plain pane with no name a screen reader passes over it, to the page.
+  if (className == QLatin1String("QStackedWidget") && qobject_cast<TPageControl*>(object->parent()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
   return nullptr;
 }
 
@@ -154,6 +165,10 @@ void TPageControl::SheetChanged(TTabSheet* Sheet) {
 void TPageControl::PageShown(int Index) {
   notifySelection(tabBar(), m_shownIndex);
   notifySelection(tabBar(), Index);
+  if (QAccessible::isActive()) {
+    QAccessibleEvent renamed(tabBar(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
   m_shownIndex = Index;
   const bool byUser = !m_fromCode;
   if (auto* sheet = qobject_cast<TTabSheet*>(widget(Index))) Fire(sheet->OnShow, sheet);

@@ -56,10 +56,6 @@ class StatusBarAccessible : public TPartsOwnerAccessible {
   explicit StatusBarAccessible(TStatusBar* bar) : TPartsOwnerAccessible(bar, QAccessible::StatusBar) {}
   TStatusBar* bar() const { return static_cast<TStatusBar*>(widget()); }
   int childCount() const override { return bar()->SimplePanel() ? 1 : bar()->Panels().Count(); }
-  QString text(QAccessible::Text t) const override {
-    const QString text = QAccessibleWidget::text(t);
-    return t == QAccessible::Name && text.isEmpty() ? widget()->objectName() : text;
-  }
 
  protected:
   QAccessibleInterface* CreatePart(int index) const override { return new PanelAccessible(bar(), index); }

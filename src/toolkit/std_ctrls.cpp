@@ -2,6 +2,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/look.h"
+#include "toolkit/std_ctrls_accessible.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -159,7 +160,9 @@ QCompleter* standInCompleter() {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
+  InstallStandardControlsAccessible();
   SetStyle(csDropDown);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
     if (m_windowClosing) return;
@@ -197,9 +200,81 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
   setInsertPolicy(QComboBox::NoInsert);
 }
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab switch the pages around a box, as they do around every
+// other control; Qt's box takes them for typed text.
+bool isPageSwitchKey(const QKeyEvent* Event) {
+  return (Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab) && (Event->modifiers() & Qt::ControlModifier);
+}
+
+}  // namespace
+
 void TComboBox::showPopup() {
   if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (m_watchedList != view()) {
+    m_watchedList = view();
+    view()->installEventFilter(this);
+  }
   QComboBox::showPopup();
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* Event) {
+  if (isPageSwitchKey(Event)) {
+    Event->ignore();
+    return;
+  }
+  // Space opens the list, as Qt has it.
+  const bool typed = Event->key() != Qt::Key_Space && !Event->text().isEmpty() && Event->text().at(0).isPrint() &&
+                     !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (!isEditable() && typed) {
+    TypeAhead(Event->text());
+    Event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(Event);
+}
+
+void TComboBox::TypeAhead(const QString& Typed) {
+  // Letters typed in a row choose the next item that starts with them, as Qt's box
+  // does; the same letter again goes on to the next item with it. Qt searches through
+  // the box's list, moving the current item of the hidden list on the way, and a screen
+  // reader takes each move for the focus going into that list.
+  if (!m_typedTime.isValid() || m_typedTime.restart() > QApplication::keyboardInputInterval()) {
+    m_typed.clear();
+    m_typedTime.start();
+  }
+  m_typed += Typed;
+  const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
+  const QString wanted = sameLetter ? QString(m_typed.front()) : m_typed;
+  // A new search and a repeated letter start after the current item, a longer one at it.
+  const int from = std::max(0, currentIndex() + (m_typed.size() == 1 || sameLetter ? 1 : 0));
+  for (int k = 0; k < count(); ++k) {
+    const int index = (from + k) % count();
+    if (!itemText(index).startsWith(wanted, Qt::CaseInsensitive)) continue;
+    if (index != currentIndex()) {
+      setCurrentIndex(index);
+      // A choice of the user's, as a pick from the list is.
+      emit activated(index);
+      emit textActivated(itemText(index));
+    }
+    return;
+  }
+}
+
+bool TComboBox::eventFilter(QObject* Watched, QEvent* Event) {
+  // With the list open, the page switch closes it, choosing nothing, as a click
+  // elsewhere would, and goes to the pages from the box.
+  if (Watched == m_watchedList && Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    if (isPageSwitchKey(key)) {
+      hidePopup();
+      QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+      QCoreApplication::sendEvent(this, &again);
+      return true;
+    }
+  }
+  return QComboBox::eventFilter(Watched, Event);
 }
 
 void TComboBox::EditingFinished() {
@@ -247,6 +322,7 @@ bool TComboBox::event(QEvent* Event) {
 void TComboBox::focusInEvent(QFocusEvent* Event) {
   UseOwnCompleter();
   QComboBox::focusInEvent(Event);
+  NotifyComboEditFocus(this);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {
@@ -254,6 +330,7 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
+  NotifyComboEditFocus(this);
 }
 
 void TComboBox::UseOwnCompleter() {
@@ -301,7 +378,9 @@ void TComboBox::ShowTextStart() {
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {
-  connect(this, &QListWidget::itemChanged, this, [this] {
+  InstallStandardControlsAccessible();
+  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
+    NotifyCheckEntryChanged(this, row(Item));
     if (!m_fromCode) Fire(OnClickCheck, this);
   });
 }

@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -131,6 +133,8 @@ class TComboBox : public QComboBox, public TControl {
 
  protected:
   bool event(QEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
@@ -144,9 +148,13 @@ class TComboBox : public QComboBox, public TControl {
   // The item the field's text names, -1 for none.
   int TypedItem() const;
   void ShowTextStart();
+  void TypeAhead(const QString& Typed);
 
   TComboBoxStyle m_style = csDropDown;
   bool m_windowClosing = false;
+  QPointer<QObject> m_watchedList;  // the open list's view, once it has been open
+  QString m_typed;                  // letters typed into a pick-only box in a row
+  QElapsedTimer m_typedTime;
   int m_itemHeight = 16;
 };
 

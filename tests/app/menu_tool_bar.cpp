@@ -303,7 +303,7 @@ class MenuToolBarTest : public ui::MenuFormTest {
   void screenReaderReadsTheMenuBar() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->ToolBar1);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
-    QCOMPARE(bar->text(QAccessible::Name), QString("ToolBar1"));
+    QCOMPARE(bar->text(QAccessible::Name), QString("Меню"));
     QCOMPARE(bar->childCount(), 6);
     QAccessibleInterface* file = bar->child(0);
     QCOMPARE(file->role(), QAccessible::ButtonMenu);

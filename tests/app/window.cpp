@@ -7,11 +7,14 @@
 #include "toolkit/forms.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/track_bar.h"
 #include "ui.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QTabBar>
 #include <QToolTip>
 
@@ -234,6 +237,58 @@ class WindowTest : public QObject {
     QTest::keyClick(Form1->PageControl1->tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Form1->PageControl1->ActivePage(), Form1->TabSheet3);
     QCOMPARE(Form1->TrackBar2->Position(), 2);
+  }
+
+  void ctrlTabSwitchesPagesFromEveryKindOfControl_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("check box") << 1 << "CheckBoxTB1";
+    QTest::newRow("push button") << 1 << "ButtonTBtn1";
+    QTest::newRow("check list") << 1 << "CheckListBoxTBtn1";
+    QTest::newRow("pick-only combo box") << 1 << "ComboBoxTBtn1";
+    QTest::newRow("pick-only combo box of the first page") << 0 << "ComboBox1";
+    QTest::newRow("spin edit") << 3 << "SpinEdit2";
+    QTest::newRow("editable combo box") << 3 << "ComboBox2";
+    QTest::newRow("track bar") << 3 << "TrackBar1";
+    QTest::newRow("the tab row") << 2 << "";
+    QTest::newRow("the last page, round to the first") << 4 << "ButtonStepIt";
+  }
+  void ctrlTabSwitchesPagesFromEveryKindOfControl() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    ui::ShowPage(page);
+    QWidget* start = control.isEmpty() ? Form1->PageControl1->tabBar() : Form1->findChild<QWidget*>(control);
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+    const int next = (page + 1) % Form1->PageControl1->PageCount();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Form1->PageControl1->ActivePageIndex(), next);
+    QCOMPARE(Form1->TrackBar2->Position(), next);
+    // The focus goes with the page, and the keys go on from there.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == Form1->PageControl1->tabBar() || Form1->PageControl1->ActivePage()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Form1->PageControl1->ActivePageIndex(), page);
+    QCOMPARE(Form1->TrackBar2->Position(), page);
+  }
+
+  void ctrlTabFromAnOpenListClosesItChoosingNothing() {
+    ui::ShowPage(2);
+    TComboBox* bevel = Form1->ComboBoxSB1;
+    bevel->setFocus();
+    QTRY_VERIFY(bevel->hasFocus());
+    bevel->showPopup();
+    QAbstractItemView* list = bevel->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(Form1->PageControl1->ActivePageIndex(), 3);
+    QCOMPARE(Form1->TrackBar2->Position(), 3);
+    // The highlighted "None" was not chosen: the panels keep their lowered bevels.
+    QCOMPARE(bevel->Text(), QString("Lowered"));
+    for (int i = 0; i < 3; ++i) QCOMPARE(Form1->StatusBar1->Panels()[i]->Bevel(), pbLowered);
   }
 
   void screenReaderReadsTheShell() {

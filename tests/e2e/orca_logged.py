@@ -1,11 +1,15 @@
 #!/usr/bin/python3
-# Runs Orca with speech and braille off and its debug output in the file LOG, written a
-# line at a time. Orca buffers that file unless it is a terminal, and a terminal is not
-# to be had everywhere (a chroot without /dev/pts), so its one open of LOG is made line
+# Runs Orca with braille off and its debug output in the file LOG, written a line at a
+# time, where each line it speaks shows as "SPEECH OUTPUT". Speech stays on, so that
+# every path by which Orca speaks is in the log, but no voice is started: Orca finds no
+# speech server. Orca buffers the log unless it is a terminal, and a terminal is not to
+# be had everywhere (a chroot without /dev/pts), so its one open of LOG is made line
 # buffered here instead.
 import builtins
 import runpy
 import sys
+
+import orca.speech
 
 log = sys.argv[1]
 plain_open = builtins.open
@@ -18,5 +22,6 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 
 builtins.open = open_line_buffered
-sys.argv = ["orca", "--replace", "-d", "speech", "-d", "braille", "--debug-file", log]
+orca.speech._initSpeechServer = lambda *args: None
+sys.argv = ["orca", "--replace", "-d", "braille", "--debug-file", log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs Orca, the desktop's screen reader, against the real program with speech and
-# braille off, drives the window from the keyboard as a blind user would, and checks on
-# Orca's SPEECH OUTPUT lines that each step was presented: the window, check boxes with
-# their states, a list and a combo box as they move, every page, an open menu and the
-# menu bar's keyboard mode.
+# Runs Orca, the desktop's screen reader, against the real program with no voice and
+# braille off, drives every page from the keyboard alone as a blind user would, and
+# checks on Orca's SPEECH OUTPUT lines that each focus move is presented with the
+# control's name and each change with the new value: the address, check boxes, check
+# list entries with their marks, combo boxes by the arrows and by typing, spin edits,
+# track bars, a progress bar, Ctrl+Tab between the pages, a menu and the menu bar.
 set -euo pipefail
 binary=$1
 
@@ -33,104 +34,184 @@ for _ in $(seq 1 300); do
 done
 [ -n "$win" ] || { echo "the window did not appear"; exit 1; }
 # Each line Orca would speak is in the log as soon as it is spoken.
+: >"$log"
 /usr/bin/python3 "$(dirname "$0")/orca_logged.py" "$log" >/dev/null 2>&1 &
 pids+=($!)
 
 failures=0
 mark=0
-spoken() { tr -d '\r' <"$log" 2>/dev/null | grep -a 'SPEECH OUTPUT' | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//" || true; }
-# Waits until Orca has said Phrase since the last step.
+# What Orca has said, a line for each utterance, without the full stop it ends with.
+spoken() {
+  tr -d '\r' <"$log" | grep -a 'SPEECH OUTPUT' |
+    sed "s/.*SPEECH OUTPUT: '//; s/'\( voice=[a-z_]*\)\? *\[\?{'established.*//; s/[. ]*$//" || true
+}
+# Whether Orca has said each of the phrases, in their order, since the last key. A
+# phrase "=text" is a whole utterance; any other is a part of one.
+said() {
+  local lines i=0 phrase
+  mapfile -t lines < <(spoken | tail -n +$((mark + 1)))
+  for phrase in "$@"; do
+    while [ "$i" -lt "${#lines[@]}" ]; do
+      if [ "${phrase:0:1}" = "=" ]; then
+        [ "${lines[$i]}" = "${phrase:1}" ] && break
+      else
+        case ${lines[$i]} in *"$phrase"*) break ;; esac
+      fi
+      i=$((i + 1))
+    done
+    [ "$i" -lt "${#lines[@]}" ] || return 1
+    i=$((i + 1))
+  done
+}
+# Waits up to five seconds until Orca has said the phrases.
 expect() {
-  local phrase=$1
   for _ in $(seq 1 50); do
-    if spoken | tail -n +$((mark + 1)) | grep -qF -- "$phrase"; then return 0; fi
+    said "$@" && return 0
     sleep 0.1
   done
-  echo "Orca did not say: $phrase"
+  echo "after '${keys:-the start}' Orca did not say: $(printf '%s | ' "$@")"
   echo "  it said: $(spoken | tail -n +$((mark + 1)) | tr '\n' '|')"
   failures=$((failures + 1))
 }
-# Lets Orca finish presenting the last step.
-quiet() { sleep 0.3; }
-# Waits until Orca has said exactly Line since the last step.
-expect_line() {
-  for _ in $(seq 1 50); do
-    if spoken | tail -n +$((mark + 1)) | grep -qxF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "Orca did not say: $1"
-  failures=$((failures + 1))
-}
-step() {
-  quiet
+# Lets Orca finish the last presentation, then presses the keys.
+press() {
+  sleep 0.15
   mark=$(spoken | wc -l)
-  xdotool key --delay 80 "$@"
+  keys=$*
+  xdotool key --delay 40 "$@" </dev/null
 }
-# Waits until Orca has presented something after the echo of the key itself.
-settle() {
-  for _ in $(seq 1 30); do
-    if spoken | tail -n +$((mark + 1)) | grep -qvE '^(tab|space|left|right|down) ?$'; then break; fi
-    sleep 0.1
+# Runs a script of steps, a line each: the keys, then what Orca says to them, each
+# phrase after a "|".
+steps() {
+  local line keys_part phrases
+  while IFS= read -r line; do
+    line=${line%%#*}
+    [ -n "${line// /}" ] || continue
+    keys_part=${line%%|*}
+    IFS='|' read -r -a phrases <<<"${line#*|}"
+    for i in "${!phrases[@]}"; do
+      phrases[$i]=$(echo "${phrases[$i]}" | sed 's/^ *//; s/ *$//')
+    done
+    # shellcheck disable=SC2086
+    press $keys_part
+    expect "${phrases[@]}"
   done
-  quiet
-}
-# Presses Tab until Orca says Phrase, at most Max times.
-tab_to() {
-  local phrase=$1 max=${2:-20}
-  for _ in $(seq 1 "$max"); do
-    step Tab
-    settle
-    if spoken | tail -n +$((mark + 1)) | grep -qF -- "$phrase"; then return 0; fi
-  done
-  expect "$phrase"
 }
 
-expect "TCoolBar/TToolBar/TStatusBar - демонстрационная программа frame"
+# At the start the window, then the address with its band and bar, read whole.
+expect "TCoolBar/TToolBar/TStatusBar - демонстрационная программа frame" "TCoolBar tool bar" \
+  "Статусная строка panel" "Адрес text" "=about:blank"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-sleep 1
+sleep 0.5
 
-# The "TToolBar" page: a check box with its state as it is toggled, moving in the
-# list, the combo box.
-tab_to "Flat check box checked"
-step space
-expect "not checked"
-step space
-expect "checked"
-tab_to "List with 9 items"
-step Down
-expect "ToolButton2"
-tab_to "tbsButton combo box"
+steps <<'EOF'
+# The "TToolBar" page, entered from the tab row.
+Tab        | TToolBar page tab list
+Tab        | Flat check box checked
+space      | =not checked
+space      | =checked
+Tab        | List check box not checked
+Tab        | HotImages check box checked
+Tab        | ShowCaptions check box not checked
+Tab        | Wrapable check box not checked
+Tab        | TToolButton panel | Apply push button
+Tab        | =Apply to: | =list
+Down       | ToolButton2 check box not checked
+space      | =checked
+Tab        | Style: combo box | =tbsButton
+Down       | =tbsCheck
+t          | =tbsDropDown
+Tab        | Marked check box not checked
+Tab        | Grouped check box not checked
+Tab        | AllowAllUp check box not checked
 
-# Every other page, chosen with the page switcher over the tab row, and its controls.
-pages=("Right|2|SimplePanel check box not checked" "Right|3|LineSize 1 spin button"
-       "Right|4|Запуск длительного процесса push button" "Home|0|Apply push button")
-for page in "${pages[@]}"; do
-  IFS='|' read -r key value phrase <<<"$page"
-  tab_to "slider" 30
-  step "$key"
-  expect_line "$value"
-  tab_to "$phrase" 30
-done
+# Ctrl+Tab to the "TStatusBar" page, and through its controls.
+ctrl+Tab   | SimplePanel check box not checked
+space      | =checked
+space      | =not checked
+Tab        | SizeGrip check box checked
+Tab        | Use System font check box not checked
+Tab        | TStatusPanel panel | =Apply to: | =list
+Down       | 1 - TStatusPanel check box checked
+space      | =not checked
+Tab        | Bevel: combo box | =Lowered
+Down       | =None
+Up         | =Lowered
+
+# The "TTrackBar" page: the demo track bar, spin edits, editable combo boxes.
+ctrl+Tab   | TTrackBar slider 0
+Right      | =1
+End        | =50
+Home       | =0
+Tab        | TTrackBar panel | LineSize 1 spin button
+Up         | =2
+Tab        | Max 50 spin button
+Tab        | Min 0 spin button
+Tab        | Page Size 5 spin button
+Tab        | Position 0 spin button
+Up         | =1
+Tab        | Thumb Length 20 spin button
+Tab        | Orientation editable combo box | =trHorizontal
+Down       | =trVertical
+Up         | =trHorizontal
+Left       | =l
+Tab        | Slider Visible editable combo box | =True
+BackSpace  | =Selection deleted
+shift+F    | =alse | =False
+
+# The "TProgressBar" page: its editors and the demo bar as it steps.
+ctrl+Tab   | TProgressBar panel | Max 100 spin button
+Down       | =99
+Tab        | Min 0 spin button
+Tab        | Position 10 spin button
+Tab        | Step 5 spin button
+Tab        | Smooth editable combo box | =False
+Down       | =True
+Tab        | Вызов метода StepIt push button
+space      | =15 percent
+Tab        | Example of Using ProgressBar panel | Запуск длительного процесса push button
+
+# The page switcher over the tab row, to the "TCoolBar" page, by the address.
+Tab        | Переключатель страниц slider 4
+Home       | =0
+Tab        | Адрес text | about:blank
+End        | Text unselected
+BackSpace  | =k
+k          | =k
+Tab        | TCoolBar page tab list
+Tab        | Bitmap: combo box | =None
+Down       | =Bitmap1
+b          | =Bitmap2
+Tab        | Images check box not checked
+space      | =checked
+Tab        | FixedOrder check box not checked
+Tab        | ShowText check box checked
+Tab        | Vertical check box not checked
+Tab        | TCoolBand  panel | FixedSize check box not checked
+Tab        | HorizontalOnly check box not checked
+Tab        | ParentBitmap check box not checked
+Tab        | =Apply to: | =list
+Down       | 1 - TCoolBand check box not checked
+space      | =checked
+Tab        | Apply push button
 
 # A menu dropped by its access key reads its items as they are highlighted.
-step alt+Cyrillic_ef
-expect "Создать"
-step Down
-expect "Открыть"
-step Escape
+alt+Cyrillic_ef | Создать
+Down       | Открыть
+EOF
+press Escape
 sleep 0.5
 
 # The menu bar from the keyboard: the highlighted button with its hint.
-step F10
-expect "Файл push button"
-expect "Команды работы с выделенными элементами"
-step Right
-expect "Правка push button"
-step Escape
+steps <<'EOF'
+F10        | Файл push button | Команды работы с выделенными элементами
+Right      | Правка push button
+EOF
+press Escape
 sleep 0.3
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures steps not presented"
   exit 1
 fi
-echo "ok: Orca presented the window, every page, a list, a combo box, a menu and the menu bar"
+echo "ok: Orca presented every page's controls by name with each new value, Ctrl+Tab, a menu and the menu bar"

@@ -6,6 +6,7 @@
 #include "toolkit/forms.h"
 #include "toolkit/std_ctrls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -216,6 +217,40 @@ class ComboBoxTest : public QObject {
     ui::Type(f.combo, "nothing");
     QCOMPARE(f.combo->Text(), QString());
     QCOMPARE(f.combo->ItemIndex(), -1);
+    QVERIFY(f.chosen.isEmpty());
+  }
+
+  void lettersChooseInAPickOnlyBox_data() {
+    // Typed letters go to the next item that starts with them, as in Qt's own box.
+    QTest::addColumn<QStringList>("typing");  // letters typed in a row, a pause between rows
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::newRow("a letter goes to the next item with it") << QStringList{"t"} << QList<int>{2};
+    QTest::newRow("the same letter again goes on, round to the first") << QStringList{"tt"} << QList<int>{2, 0};
+    QTest::newRow("more letters narrow the search") << QStringList{"tsn"} << QList<int>{2, 0};
+    QTest::newRow("upper case finds them too") << QStringList{"TSN"} << QList<int>{2, 0};
+    QTest::newRow("a letter no item starts with changes nothing") << QStringList{"x"} << QList<int>{};
+    QTest::newRow("a pause starts afresh") << QStringList{"t", "sa"} << QList<int>{2};
+  }
+  void lettersChooseInAPickOnlyBox() {
+    QFETCH(QStringList, typing);
+    QFETCH(QList<int>, chosen);
+    Fixture f(csDropDownList);
+    f.combo->setFocus();
+    for (const QString& run : typing) {
+      if (&run != &typing.front()) QTest::qWait(QApplication::keyboardInputInterval() + 50);
+      QTest::keyClicks(f.combo, run);
+    }
+    QCOMPARE(f.chosen, chosen);
+    QCOMPARE(f.combo->ItemIndex(), chosen.isEmpty() ? 1 : chosen.last());
+  }
+
+  void spaceOpensAPickOnlyBoxsList() {
+    Fixture f(csDropDownList);
+    f.combo->setFocus();
+    QTest::keyClick(f.combo, Qt::Key_Space);
+    QTRY_VERIFY(f.combo->view()->isVisible());
+    QTest::keyClick(f.combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.combo->view()->isVisible());
     QVERIFY(f.chosen.isEmpty());
   }
 };

@@ -1,0 +1,340 @@
+// What a screen reader hears of a combo box and a check list box: every item of either
+// as a part of its own, and each change the user makes as a change of the item it is.
+
+#include "toolkit/std_ctrls_accessible.h"
+
+#include "toolkit/accessible.h"
+#include "toolkit/std_ctrls.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the box's list is open now. Asking Qt for the list would build it, and a box
+// builds it only when the list first opens.
+bool listOpen(const QComboBox* Box) {
+  const auto* list = Box->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+  return list && list->isWindow() && list->isVisible();
+}
+
+QRect fieldRect(const QComboBox* Box) {
+  QStyleOptionComboBox option;
+  option.initFrom(Box);
+  option.editable = Box->isEditable();
+  return Box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Box);
+}
+
+// An item of a combo box. The one shown in the field stands there; while the box has
+// the focus and its list is closed, it holds the reader's focus, so that a new choice
+// by the keys is read as the item chosen.
+class ComboItemAccessible : public TPartAccessible {
+ public:
+  using TPartAccessible::TPartAccessible;
+  QComboBox* box() const { return static_cast<QComboBox*>(Owner()); }
+  bool isValid() const override { return box() && Index() < box()->count(); }
+  QString text(QAccessible::Text t) const override {
+    return isValid() && t == QAccessible::Name ? box()->itemText(Index()) : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) return s;
+    const bool shown = box()->currentIndex() == Index();
+    s.focusable = true;
+    s.focused = shown && ComboItemHasFocus(box());
+    s.invisible = !shown || !box()->isVisible();
+    return s;
+  }
+  QRect LocalRect() const override { return box()->currentIndex() == Index() ? fieldRect(box()) : QRect(); }
+};
+
+class ComboBoxAccessible : public TPartsOwnerAccessible, public QAccessibleTextInterface {
+ public:
+  explicit ComboBoxAccessible(QComboBox* Box) : TPartsOwnerAccessible(Box, QAccessible::ComboBox) {}
+  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    // An editable box is read through its edit, as a reader expects of one.
+    if (t == QAccessible::TextInterface && !box()->isEditable()) return static_cast<QAccessibleTextInterface*>(this);
+    return TPartsOwnerAccessible::interface_cast(t);
+  }
+
+  // Named by its label, like any control; its value is the text it shows.
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return box()->currentText();
+    return TPartsOwnerAccessible::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = TPartsOwnerAccessible::state();
+    s.expandable = true;
+    s.expanded = listOpen(box());
+    s.editable = box()->isEditable();
+    return s;
+  }
+
+  // The items, then the edit of an editable box.
+  int childCount() const override { return box()->count() + (edit() ? 1 : 0); }
+  QAccessibleInterface* child(int Index) const override {
+    if (edit() && Index == box()->count()) return QAccessible::queryAccessibleInterface(edit());
+    return Index < box()->count() ? TPartsOwnerAccessible::child(Index) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* Child) const override {
+    if (Child && edit() && Child->object() == edit()) return box()->count();
+    return TPartsOwnerAccessible::indexOfChild(Child);
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!box()->hasFocus()) return nullptr;
+    if (edit()) return child(box()->count());
+    return box()->currentIndex() >= 0 ? child(box()->currentIndex()) : nullptr;
+  }
+
+  // The text interface of a pick-only box: the shown item, to read, not to edit.
+  void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int Start, int End) const override {
+    const QString shown = box()->currentText();
+    Start = std::clamp(Start, 0, int(shown.size()));
+    End = std::clamp(End, Start, int(shown.size()));
+    return shown.mid(Start, End - Start);
+  }
+  int characterCount() const override { return int(box()->currentText().size()); }
+  QRect characterRect(int Offset) const override {
+    const QRect field = fieldRect(box());
+    const QFontMetrics metrics = box()->fontMetrics();
+    const QString shown = box()->currentText();
+    const int x = metrics.horizontalAdvance(shown.left(std::clamp(Offset, 0, int(shown.size()))));
+    const int w = Offset >= 0 && Offset < shown.size() ? metrics.horizontalAdvance(shown.at(Offset)) : 1;
+    const QRect local(field.x() + x, field.y(), std::max(1, w), field.height());
+    return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  // One run over the whole text: a reader drops the last character of a line it
+  // builds from empty runs.
+  QString attributes(int, int* Start, int* End) const override {
+    *Start = 0;
+    *End = characterCount();
+    return QString();
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& Name) override {
+    if (Name == showMenuAction() || Name == pressAction()) box()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  QAccessibleInterface* CreatePart(int Index) const override { return new ComboItemAccessible(box(), Index); }
+
+ private:
+  QLineEdit* edit() const { return box()->isEditable() ? box()->lineEdit() : nullptr; }
+};
+
+// The edit of an editable combo box: read and edited whole, the focus of its box being
+// its own.
+class ComboEditAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+ public:
+  explicit ComboEditAccessible(QLineEdit* Edit) : QAccessibleWidget(Edit, QAccessible::EditableText) {}
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& Text) override {
+    if (t == QAccessible::Value && !edit()->isReadOnly())
+      edit()->setText(Text);
+    else
+      QAccessibleWidget::setText(t, Text);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !edit()->isReadOnly();
+    s.readOnly = edit()->isReadOnly();
+    s.selectableText = true;
+    s.focusable = true;
+    s.focused = edit()->hasFocus();
+    return s;
+  }
+
+  void selection(int Index, int* Start, int* End) const override {
+    *Start = *End = 0;
+    if (Index == 0 && edit()->hasSelectedText()) {
+      *Start = edit()->selectionStart();
+      *End = edit()->selectionEnd();
+    }
+  }
+  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int Start, int End) override { setSelection(0, Start, End); }
+  void removeSelection(int Index) override {
+    if (Index == 0) edit()->deselect();
+  }
+  void setSelection(int Index, int Start, int End) override {
+    if (Index != 0) return;
+    Start = std::clamp(Start, 0, characterCount());
+    End = std::clamp(End, 0, characterCount());
+    edit()->setSelection(Start, End - Start);
+  }
+  int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int Position) override { edit()->setCursorPosition(Position); }
+  QString text(int Start, int End) const override {
+    Start = std::clamp(Start, 0, characterCount());
+    End = std::clamp(End, Start, characterCount());
+    return edit()->text().mid(Start, End - Start);
+  }
+  int characterCount() const override { return int(edit()->text().size()); }
+  // Qt 6.4's own lookup never returns for a word or sentence asked for at the very end.
+  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Type, int* Start, int* End) const override {
+    const int size = characterCount();
+    const bool item = Type == QAccessible::WordBoundary || Type == QAccessible::SentenceBoundary;
+    if (item && size > 0 && (Offset == size || Offset == -1)) Offset = size - 1;
+    return QAccessibleTextInterface::textAtOffset(Offset, Type, Start, End);
+  }
+  QRect characterRect(int Offset) const override {
+    // The field shows its text from the start whenever it fits.
+    const QFontMetrics metrics = edit()->fontMetrics();
+    const QString shown = edit()->text();
+    const QRect room = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+    const int x = metrics.horizontalAdvance(shown.left(std::clamp(Offset, 0, int(shown.size()))));
+    const int w = Offset >= 0 && Offset < shown.size() ? metrics.horizontalAdvance(shown.at(Offset)) : 1;
+    const QRect local(room.x() + x, room.y(), std::max(1, w), room.height());
+    return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& Point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(Point)); }
+  void scrollToSubstring(int Start, int) override { edit()->setCursorPosition(Start); }
+  QString attributes(int, int* Start, int* End) const override {
+    *Start = 0;
+    *End = characterCount();
+    return QString();
+  }
+
+  void deleteText(int Start, int End) override { replaceText(Start, End, QString()); }
+  void insertText(int Offset, const QString& Text) override { replaceText(Offset, Offset, Text); }
+  void replaceText(int Start, int End, const QString& Text) override {
+    if (edit()->isReadOnly()) return;
+    setSelection(0, Start, End);
+    edit()->insert(Text);
+  }
+};
+
+// An entry of a check list box: a check box in a list, read with its state, and told
+// as one when its mark changes.
+class CheckEntryAccessible : public TPartAccessible, public QAccessibleActionInterface {
+ public:
+  using TPartAccessible::TPartAccessible;
+  QListWidget* list() const { return static_cast<QListWidget*>(Owner()); }
+  QListWidgetItem* entry() const { return list() ? list()->item(Index()) : nullptr; }
+  bool isValid() const override { return entry() != nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return isValid() && t == QAccessible::Name ? entry()->text() : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) return s;
+    s.checkable = true;
+    s.checked = entry()->checkState() == Qt::Checked;
+    s.focusable = true;
+    s.focused = list()->hasFocus() && list()->currentRow() == Index();
+    s.selectable = true;
+    s.selected = entry()->isSelected();
+    s.invisible = LocalRect().isEmpty() || !list()->isVisible();
+    return s;
+  }
+  QRect LocalRect() const override {
+    const QRect shown = list()->visualItemRect(entry()) & list()->viewport()->rect();
+    return shown.isEmpty() ? QRect() : shown.translated(list()->viewport()->pos());
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {toggleAction()}; }
+  void doAction(const QString& Name) override {
+    if (isValid() && Name == toggleAction())
+      entry()->setCheckState(entry()->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The list's parts are its entries, in row order: the list view tells the focus on an
+// entry by its row.
+class CheckListAccessible : public TPartsOwnerAccessible {
+ public:
+  explicit CheckListAccessible(QListWidget* List) : TPartsOwnerAccessible(List, QAccessible::List) {}
+  QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+  int childCount() const override { return list()->count(); }
+  QAccessibleInterface* focusChild() const override {
+    return list()->hasFocus() && list()->currentRow() >= 0 ? child(list()->currentRow()) : nullptr;
+  }
+
+ protected:
+  QAccessibleInterface* CreatePart(int Index) const override { return new CheckEntryAccessible(list(), Index); }
+};
+
+QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("TComboBox"))
+    if (auto* box = qobject_cast<TComboBox*>(Object)) return new ComboBoxAccessible(box);
+  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
+    return new ComboEditAccessible(static_cast<QLineEdit*>(Object));
+  if (ClassName == QLatin1String("TCheckListBox"))
+    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return new CheckListAccessible(list);
+  return nullptr;
+}
+
+}  // namespace
+
+bool ComboItemHasFocus(const QComboBox* Box) {
+  return Box->hasFocus() && !Box->isEditable() && !listOpen(Box);
+}
+
+void InstallStandardControlsAccessible() {
+  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
+  (void)installed;
+}
+
+void NotifyComboItemShown(QComboBox* Box) {
+  if (!QAccessible::isActive() || Box->currentIndex() < 0 || !ComboItemHasFocus(Box)) return;
+  QAccessibleEvent focus(Box, QAccessible::Focus);
+  focus.setChild(Box->currentIndex());
+  QAccessible::updateAccessibility(&focus);
+}
+
+
+void NotifyCheckEntryChanged(QListWidget* List, int Row) {
+  if (!QAccessible::isActive() || Row < 0) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(List, changed);
+  event.setChild(Row);
+  QAccessible::updateAccessibility(&event);
+}
+
+void NotifyComboEditFocus(QComboBox* Box) {
+  // The box takes the focus for its edit, so the edit gains and loses it with no event of
+  // its own, and a reader keeps the state it first read: an edit it took for unfocused
+  // has its caret moves dropped, one it took for focused speaks for a box left long ago.
+  // Qt 6.4 passes on no change of the focused state but the focus itself; it does pass
+  // on a change of selection, as a change of state, and a reader told of one reads the
+  // edit's state afresh.
+  QLineEdit* edit = Box->isEditable() ? Box->lineEdit() : nullptr;
+  if (!QAccessible::isActive() || !edit) return;
+  QAccessibleEvent event(edit, QAccessible::Selection);
+  QAccessible::updateAccessibility(&event);
+}
