@@ -21,6 +21,8 @@ class Filter : public QObject {
   QSet<QWidget*> again;
   // Sizes asked for through Resize, used by the layout they start.
   QHash<QWidget*, QSize> requested;
+  // Ranks given through AlignAt, kept until the control is next stacked.
+  QHash<QWidget*, int> ranks;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* w = static_cast<QWidget*>(watched);
@@ -40,6 +42,7 @@ class Filter : public QObject {
         break;
       case QEvent::Destroy:
         containers.remove(watched);
+        ranks.remove(w);
         break;
       default:
         break;
@@ -180,29 +183,65 @@ void PlaceMakingRoomFirst(std::vector<Place> places) {
   }
 }
 
-void AlignOnce(QWidget* Container) {
+using Stack = std::vector<std::pair<TControl*, QWidget*>>;
+struct Stacks {
+  Stack tops, bottoms, lefts, rights, clients;
+  Stack* Of(TAlign Align) {
+    switch (Align) {
+      case alTop: return &tops;
+      case alBottom: return &bottoms;
+      case alLeft: return &lefts;
+      case alRight: return &rights;
+      case alClient: return &clients;
+      case alNone: break;
+    }
+    return nullptr;
+  }
+};
 
-  std::vector<std::pair<TControl*, QWidget*>> tops, bottoms, lefts, rights, clients;
+// The shown aligned children of Container, each edge's in its order from that edge: by
+// their positions, but for those given a rank.
+Stacks StacksOf(QWidget* Container) {
+  Stacks s;
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
     auto* c = dynamic_cast<TControl*>(w);
-    if (!c) continue;
-    switch (c->Align()) {
-      case alTop: tops.emplace_back(c, w); break;
-      case alBottom: bottoms.emplace_back(c, w); break;
-      case alLeft: lefts.emplace_back(c, w); break;
-      case alRight: rights.emplace_back(c, w); break;
-      case alClient: clients.emplace_back(c, w); break;
-      case alNone: break;
-    }
+    if (Stack* stack = c ? s.Of(c->Align()) : nullptr) stack->emplace_back(c, w);
   }
   auto byY = [](const auto& a, const auto& b) { return a.second->y() < b.second->y(); };
   auto byX = [](const auto& a, const auto& b) { return a.second->x() < b.second->x(); };
-  std::stable_sort(tops.begin(), tops.end(), byY);
-  std::stable_sort(bottoms.begin(), bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
-  std::stable_sort(lefts.begin(), lefts.end(), byX);
-  std::stable_sort(rights.begin(), rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  std::stable_sort(s.tops.begin(), s.tops.end(), byY);
+  std::stable_sort(s.bottoms.begin(), s.bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
+  std::stable_sort(s.lefts.begin(), s.lefts.end(), byX);
+  std::stable_sort(s.rights.begin(), s.rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  const QHash<QWidget*, int>& ranks = filter()->ranks;
+  if (ranks.isEmpty()) return s;
+  for (Stack* stack : {&s.tops, &s.bottoms, &s.lefts, &s.rights}) {
+    Stack ranked;
+    for (auto it = stack->begin(); it != stack->end();)
+      if (ranks.contains(it->second)) {
+        ranked.push_back(*it);
+        it = stack->erase(it);
+      } else {
+        ++it;
+      }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](const auto& a, const auto& b) { return ranks.value(a.second) < ranks.value(b.second); });
+    for (const auto& entry : ranked) {
+      const size_t at = std::min(size_t(ranks.value(entry.second)), stack->size());
+      stack->insert(stack->begin() + std::ptrdiff_t(at), entry);
+    }
+  }
+  return s;
+}
+
+void AlignOnce(QWidget* Container) {
+  Stacks stacks = StacksOf(Container);
+  auto& [tops, bottoms, lefts, rights, clients] = stacks;
+  // Once stacked, a control keeps its rank by its position.
+  for (Stack* stack : {&tops, &bottoms, &lefts, &rights})
+    for (const auto& entry : *stack) filter()->ranks.remove(entry.second);
 
   // The size each control asked for, else the one it has.
   Filter* f = filter();
@@ -257,3 +296,25 @@ void AlignOnce(QWidget* Container) {
   }
 }
 }  // namespace
+
+int AlignManager::Rank(QWidget* Control) {
+  auto* c = dynamic_cast<TControl*>(Control);
+  QWidget* parent = Control->parentWidget();
+  if (!c || !parent || Control->isWindow() || Control->isHidden()) return -1;
+  Stacks stacks = StacksOf(parent);
+  const Stack* stack = c->Align() == alClient ? nullptr : stacks.Of(c->Align());
+  if (!stack) return -1;
+  for (size_t i = 0; i < stack->size(); ++i)
+    if ((*stack)[i].second == Control) return int(i);
+  return -1;
+}
+
+void AlignManager::AlignAt(QWidget* Control, TAlign Value, int Rank) {
+  auto* c = dynamic_cast<TControl*>(Control);
+  if (!c) return;
+  Filter* f = filter();
+  if (Rank >= 0 && Value != alNone && Value != alClient) f->ranks.insert(Control, Rank);
+  else f->ranks.remove(Control);
+  if (c->Align() != Value) c->SetAlign(Value);
+  else Realign(Control->parentWidget());
+}

@@ -272,6 +272,57 @@ class CoolBarToolkitTest : public QObject {
     QVERIFY2(wholeOrInChevron(f.tools).isEmpty(), qPrintable(wholeOrInChevron(f.tools)));
   }
 
+  // Turned upright and back, the bar takes back its rank among the controls of its edge:
+  // nearest the edge or behind another control there, at the top or the bottom.
+  void turnedBackTakesBackItsRank_data() {
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<bool>("behindAnother");
+    QTest::newRow("top, nearest the edge") << int(alTop) << false;
+    QTest::newRow("top, below another bar") << int(alTop) << true;
+    QTest::newRow("bottom, nearest the edge") << int(alBottom) << false;
+    QTest::newRow("bottom, above a status line") << int(alBottom) << true;
+  }
+  void turnedBackTakesBackItsRank() {
+    QFETCH(int, edge);
+    QFETCH(bool, behindAnother);
+    const auto align = TAlign(edge);
+    const bool top = align == alTop;
+    TForm form;
+    form.resize(400, 300);
+    // Stacked from the edge: maybe another control, then the bar, then one more.
+    auto at = [top](int fromEdge, int height) { return top ? fromEdge : 300 - fromEdge - height; };
+    TPanel* nearer = nullptr;
+    if (behindAnother) nearer = Create<TPanel>(&form, "Nearer", {.Top = at(0, 20), .Width = 400, .Height = 20, .Align = align});
+    auto* bar = Create<TCoolBar>(&form, "Bar", {.Top = at(30, 30), .Width = 400, .Height = 30});
+    bar->SetAlign(align);
+    bar->SetAutoSize(true);
+    auto* button = Create<TButton>(bar, "Button", {.Width = 100, .Height = 24});
+    bar->Bands().Add()->SetControl(button);
+    auto* beyond = Create<TPanel>(&form, "Beyond", {.Top = at(100, 10), .Width = 400, .Height = 10, .Align = align});
+    auto* rest = Create<TPanel>(&form, "Rest", {.Top = 150, .Width = 400, .Height = 10, .Align = alClient});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget*> all = {bar, beyond, rest};
+    if (nearer) all << nearer;
+    QList<QRect> before;
+    for (QWidget* w : all) before << w->geometry();
+    const int fromEdge = top ? bar->y() : 300 - bar->geometry().bottom() - 1;
+    QCOMPARE(fromEdge, behindAnother ? 20 : 0);
+
+    bar->SetVertical(true);
+    QCOMPARE(bar->Align(), top ? alLeft : alRight);
+    QCOMPARE(top ? bar->x() : 400 - bar->geometry().right() - 1, 0);
+    bar->SetVertical(false);
+    QCOMPARE(bar->Align(), align);
+    for (int i = 0; i < all.size(); ++i) QCOMPARE(all[i]->geometry(), before[i]);
+    // Once more, after the others were laid out again in between.
+    bar->SetVertical(true);
+    form.resize(420, 320);
+    bar->SetVertical(false);
+    form.resize(400, 300);
+    for (int i = 0; i < all.size(); ++i) QCOMPARE(all[i]->geometry(), before[i]);
+  }
+
   // While vertical, dragging across moves a band to another column, and along resizes.
   void verticalDragsGoAcrossColumns() {
     Fixture f;
