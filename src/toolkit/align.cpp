@@ -126,17 +126,30 @@ namespace {
 
 // The least size at which a control stays whole: a container's aligned children at
 // the heights (widths, at the sides) they have now, its client control at its least;
-// any other control at its minimum size hint.
-QSize leastSize(QWidget* W) {
-  if (!filter()->containers.contains(W)) return W->minimumSizeHint().expandedTo(QSize(0, 0));
-  const QSize frame = W->size() - clientRect(W).size();
-  int width = 0, height = 0, sides = 0;
-  QSize client(0, 0);
+// any other control at its minimum size hint. With Whole, the size at which it also
+// shows all it holds: its client at its size hint, and the controls that stand where
+// they were put (alNone) wholly.
+QSize leastSize(QWidget* W, bool Whole = false) {
+  if (!filter()->containers.contains(W)) {
+    QSize least = W->minimumSizeHint();
+    if (Whole) least = least.expandedTo(W->sizeHint());
+    return least.expandedTo(QSize(0, 0));
+  }
+  const QRect inside = clientRect(W);
+  const QSize frame = W->size() - inside.size();
+  std::vector<std::pair<TControl*, QWidget*>> kids;
+  bool sides = false;
   for (QObject* child : W->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
     if (!c) continue;
-    const QSize least = leastSize(w);
+    kids.emplace_back(c, w);
+    sides = sides || c->Align() == alLeft || c->Align() == alRight;
+  }
+  int width = 0, height = 0, side = 0;
+  QSize client(0, 0), placed(0, 0);
+  for (auto& [c, w] : kids) {
+    const QSize least = leastSize(w, Whole);
     switch (c->Align()) {
       case alTop:
       case alBottom:
@@ -145,17 +158,22 @@ QSize leastSize(QWidget* W) {
         break;
       case alLeft:
       case alRight:
-        sides += w->width();
+        side += w->width();
         client.setHeight(std::max(client.height(), least.height()));
         break;
       case alClient:
+        // A bar at the side takes its room from the window, not from the page beside
+        // it: next to one, the client keeps the width that shows all it holds.
         client = client.expandedTo(least);
+        if (sides && !Whole) client.setWidth(std::max(client.width(), leastSize(w, true).width()));
         break;
       case alNone:
+        if (Whole) placed = placed.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1) -
+                                              QSize(inside.left(), inside.top()));
         break;
     }
   }
-  return QSize(std::max(width, sides + client.width()), height + client.height()) + frame;
+  return QSize(std::max(width, side + client.width()), height + client.height()).expandedTo(placed) + frame;
 }
 
 struct Place {
