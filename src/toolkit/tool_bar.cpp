@@ -234,7 +234,7 @@ QSize TToolBar::Arrange(int Length, std::vector<QRect>* Rects, int* Rows, size_t
   // where they must end when the chevron stands after them.
   const int start = m_vertical ? f.top() : f.left();
   const int end = Length - (m_vertical ? f.bottom() : f.right());
-  const int limit = end - ChevronWidth();
+  const int limit = end - ChevronExtent();
   int inner = cell.width();
   if (m_vertical)
     for (const TToolButton* b : m_buttons)
@@ -342,7 +342,7 @@ void TToolBar::Relayout() {
   updateGeometry();
 }
 
-int TToolBar::ChevronWidth() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
+int TToolBar::ChevronExtent() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
 
 void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
   std::vector<TToolButton*> overflow;
@@ -372,7 +372,7 @@ void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
       m_vertical ? QStyle::SP_ToolBarVerticalExtensionButton : QStyle::SP_ToolBarHorizontalExtensionButton, nullptr,
       this));
   const QMargins f = Frame();
-  const int extent = ChevronWidth();
+  const int extent = ChevronExtent();
   const QSize cell = Cell();
   QRect at;
   if (m_vertical) {

@@ -116,7 +116,8 @@ class TToolBar : public QWidget, public TControl {
   QSize Arrange(int Length, std::vector<QRect>* Rects, int* Rows = nullptr, size_t* Fitting = nullptr) const;
   // Shown, or hidden only because it does not fit.
   bool Wanted(const TToolButton* Button) const;
-  int ChevronWidth() const;
+  // The chevron's length along the row or down the column.
+  int ChevronExtent() const;
   void SetOverflow(size_t Fitting, const std::vector<QRect>& Rects);
   void FillChevronMenu();
   QSize ButtonSize(const TToolButton* Button, QSize Cell) const;
