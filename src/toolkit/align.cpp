@@ -21,6 +21,8 @@ class Filter : public QObject {
   QSet<QWidget*> again;
   // Sizes asked for through Resize, used by the layout they start.
   QHash<QWidget*, QSize> requested;
+  // Ranks given through AlignAt, kept until the control is next stacked.
+  QHash<QWidget*, int> ranks;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* w = static_cast<QWidget*>(watched);
@@ -40,6 +42,7 @@ class Filter : public QObject {
         break;
       case QEvent::Destroy:
         containers.remove(watched);
+        ranks.remove(w);
         break;
       default:
         break;
@@ -123,17 +126,30 @@ namespace {
 
 // The least size at which a control stays whole: a container's aligned children at
 // the heights (widths, at the sides) they have now, its client control at its least;
-// any other control at its minimum size hint.
-QSize leastSize(QWidget* W) {
-  if (!filter()->containers.contains(W)) return W->minimumSizeHint().expandedTo(QSize(0, 0));
-  const QSize frame = W->size() - clientRect(W).size();
-  int width = 0, height = 0, sides = 0;
-  QSize client(0, 0);
+// any other control at its minimum size hint. With Whole, the size at which it also
+// shows all it holds: its client at its size hint, and the controls that stand where
+// they were put (alNone) wholly.
+QSize leastSize(QWidget* W, bool Whole = false) {
+  if (!filter()->containers.contains(W)) {
+    QSize least = W->minimumSizeHint();
+    if (Whole) least = least.expandedTo(W->sizeHint());
+    return least.expandedTo(QSize(0, 0));
+  }
+  const QRect inside = clientRect(W);
+  const QSize frame = W->size() - inside.size();
+  std::vector<std::pair<TControl*, QWidget*>> kids;
+  bool sides = false;
   for (QObject* child : W->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
     if (!c) continue;
-    const QSize least = leastSize(w);
+    kids.emplace_back(c, w);
+    sides = sides || c->Align() == alLeft || c->Align() == alRight;
+  }
+  int width = 0, height = 0, side = 0;
+  QSize client(0, 0), placed(0, 0);
+  for (auto& [c, w] : kids) {
+    const QSize least = leastSize(w, Whole);
     switch (c->Align()) {
       case alTop:
       case alBottom:
@@ -142,17 +158,22 @@ QSize leastSize(QWidget* W) {
         break;
       case alLeft:
       case alRight:
-        sides += w->width();
+        side += w->width();
         client.setHeight(std::max(client.height(), least.height()));
         break;
       case alClient:
+        // A bar at the side takes its room from the window, not from the page beside
+        // it: next to one, the client keeps the width that shows all it holds.
         client = client.expandedTo(least);
+        if (sides && !Whole) client.setWidth(std::max(client.width(), leastSize(w, true).width()));
         break;
       case alNone:
+        if (Whole) placed = placed.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1) -
+                                              QSize(inside.left(), inside.top()));
         break;
     }
   }
-  return QSize(std::max(width, sides + client.width()), height + client.height()) + frame;
+  return QSize(std::max(width, side + client.width()), height + client.height()).expandedTo(placed) + frame;
 }
 
 struct Place {
@@ -180,32 +201,75 @@ void PlaceMakingRoomFirst(const QPointer<QWidget>& Container, std::vector<Place>
   }
 }
 
-void AlignOnce(QWidget* Container) {
-  // A control placed may destroy the container (its handlers run inside the resize);
-  // what is left of the layout is then moot.
-  const QPointer<QWidget> guard(Container);
-  // A control placed may destroy a sibling too: each is held by a guard.
-  std::vector<QPointer<QWidget>> tops, bottoms, lefts, rights, clients;
+using Stack = std::vector<std::pair<TControl*, QWidget*>>;
+struct Stacks {
+  Stack tops, bottoms, lefts, rights, clients;
+  Stack* Of(TAlign Align) {
+    switch (Align) {
+      case alTop: return &tops;
+      case alBottom: return &bottoms;
+      case alLeft: return &lefts;
+      case alRight: return &rights;
+      case alClient: return &clients;
+      case alNone: break;
+    }
+    return nullptr;
+  }
+};
+
+// The shown aligned children of Container, each edge's in its order from that edge: by
+// their positions, but for those given a rank.
+Stacks StacksOf(QWidget* Container) {
+  Stacks s;
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
     auto* c = dynamic_cast<TControl*>(w);
-    if (!c) continue;
-    switch (c->Align()) {
-      case alTop: tops.emplace_back(w); break;
-      case alBottom: bottoms.emplace_back(w); break;
-      case alLeft: lefts.emplace_back(w); break;
-      case alRight: rights.emplace_back(w); break;
-      case alClient: clients.emplace_back(w); break;
-      case alNone: break;
+    if (Stack* stack = c ? s.Of(c->Align()) : nullptr) stack->emplace_back(c, w);
+  }
+  auto byY = [](const auto& a, const auto& b) { return a.second->y() < b.second->y(); };
+  auto byX = [](const auto& a, const auto& b) { return a.second->x() < b.second->x(); };
+  std::stable_sort(s.tops.begin(), s.tops.end(), byY);
+  std::stable_sort(s.bottoms.begin(), s.bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
+  std::stable_sort(s.lefts.begin(), s.lefts.end(), byX);
+  std::stable_sort(s.rights.begin(), s.rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  const QHash<QWidget*, int>& ranks = filter()->ranks;
+  if (ranks.isEmpty()) return s;
+  for (Stack* stack : {&s.tops, &s.bottoms, &s.lefts, &s.rights}) {
+    Stack ranked;
+    for (auto it = stack->begin(); it != stack->end();)
+      if (ranks.contains(it->second)) {
+        ranked.push_back(*it);
+        it = stack->erase(it);
+      } else {
+        ++it;
+      }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&](const auto& a, const auto& b) { return ranks.value(a.second) < ranks.value(b.second); });
+    for (const auto& entry : ranked) {
+      const size_t at = std::min(size_t(ranks.value(entry.second)), stack->size());
+      stack->insert(stack->begin() + std::ptrdiff_t(at), entry);
     }
   }
-  auto byY = [](const auto& a, const auto& b) { return a->y() < b->y(); };
-  auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
-  std::stable_sort(tops.begin(), tops.end(), byY);
-  std::stable_sort(bottoms.begin(), bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
-  std::stable_sort(lefts.begin(), lefts.end(), byX);
-  std::stable_sort(rights.begin(), rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  return s;
+}
+
+void AlignOnce(QWidget* Container) {
+  // A control placed may destroy the container (its handlers run inside the resize);
+  // what is left of the layout is then moot.
+  const QPointer<QWidget> guard(Container);
+  Stacks stacks = StacksOf(Container);
+  // Once stacked, a control keeps its rank by its position.
+  for (Stack* stack : {&stacks.tops, &stacks.bottoms, &stacks.lefts, &stacks.rights})
+    for (const auto& entry : *stack) filter()->ranks.remove(entry.second);
+  // A control placed may destroy a sibling too: each is held by a guard.
+  auto guarded = [](const Stack& From) {
+    std::vector<QPointer<QWidget>> out;
+    for (const auto& entry : From) out.emplace_back(entry.second);
+    return out;
+  };
+  const auto tops = guarded(stacks.tops), bottoms = guarded(stacks.bottoms), lefts = guarded(stacks.lefts),
+             rights = guarded(stacks.rights), clients = guarded(stacks.clients);
 
   // The size each control asked for, else the one it has.
   Filter* f = filter();
@@ -269,3 +333,25 @@ void AlignOnce(QWidget* Container) {
   }
 }
 }  // namespace
+
+int AlignManager::Rank(QWidget* Control) {
+  auto* c = dynamic_cast<TControl*>(Control);
+  QWidget* parent = Control->parentWidget();
+  if (!c || !parent || Control->isWindow() || Control->isHidden()) return -1;
+  Stacks stacks = StacksOf(parent);
+  const Stack* stack = c->Align() == alClient ? nullptr : stacks.Of(c->Align());
+  if (!stack) return -1;
+  for (size_t i = 0; i < stack->size(); ++i)
+    if ((*stack)[i].second == Control) return int(i);
+  return -1;
+}
+
+void AlignManager::AlignAt(QWidget* Control, TAlign Value, int Rank) {
+  auto* c = dynamic_cast<TControl*>(Control);
+  if (!c) return;
+  Filter* f = filter();
+  if (Rank >= 0 && Value != alNone && Value != alClient) f->ranks.insert(Control, Rank);
+  else f->ranks.remove(Control);
+  if (c->Align() != Value) c->SetAlign(Value);
+  else Realign(Control->parentWidget());
+}

@@ -3,6 +3,11 @@
 // top edges, bottom-aligned ones from the bottom, left and right ones take the sides of
 // what is left, and a client-aligned control fills the rest. It is redone whenever the
 // container is resized or shown and whenever an aligned control changes its size.
+//
+// A control's rank is its place in the stack of its edge, counted from the edge. A
+// control aligned anew goes where its position sorts it, unless it is given a rank.
+
+#include "toolkit/classes.h"
 
 class QWidget;
 class QRect;
@@ -17,4 +22,10 @@ void Realign(QWidget* Container);
 // the controls that make room for it placed first: Qt then shifts the pixels of what
 // only moves instead of painting it again.
 void Resize(QWidget* Control, const QSize& Size);
+// Control's rank among the shown controls aligned to its edge (0: nearest the edge);
+// -1 when it is hidden or not aligned to an edge.
+int Rank(QWidget* Control);
+// Aligns Control to Value and stacks it at Rank among the controls of that edge (the
+// last place when there are fewer); a negative Rank leaves the place to its position.
+void AlignAt(QWidget* Control, TAlign Value, int Rank);
 }  // namespace AlignManager

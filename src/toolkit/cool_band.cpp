@@ -210,7 +210,10 @@ int verticalControlLength(QWidget* w, int controlHeight) {
 }  // namespace
 
 int TCoolBand::MinLength() const {
-  const int control = m_bar->Vertical() ? verticalControlLength(m_controlWidget, m_controlHeight) : kMinControl;
+  // A tool bar squeezed down its column shows a chevron, as it does along a row; any
+  // other control keeps its height there.
+  const bool squeezable = !m_bar->Vertical() || !m_controlWidget || dynamic_cast<TToolBar*>(m_controlWidget.data());
+  const int control = squeezable ? kMinControl : verticalControlLength(m_controlWidget, m_controlHeight);
   return HeaderLength() + control + kEndGap;
 }
 
@@ -228,6 +231,8 @@ int TCoolBand::CrossSize(int Length) const {
       if (hint.isValid()) size = std::max(size, hint.width());
     }
     if (hasImage(this)) size = std::max(size, m_bar->Images()->Width());
+    // The text stands across the column: the column is as wide as the text.
+    if (hasText(this)) size = std::max(size, TextLength() + 2);
   } else {
     size = std::max(size, ControlCross(Length - HeaderLength() - kEndGap));
     if (hasImage(this)) size = std::max(size, m_bar->Images()->Height());
@@ -280,6 +285,14 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, Place
   if (m_controlWidget && m_controlWidget->geometry() != r) m_controlWidget->setGeometry(r);
   if (m_controlWidget && vertical) m_controlHint = m_controlWidget->sizeHint();
   m_placing = false;
+}
+
+QRect TCoolBand::TextRect() const {
+  if (!hasText(this)) return QRect();
+  int at = kGripLength;
+  if (hasImage(this)) at += (m_bar->Vertical() ? m_bar->Images()->Height() : m_bar->Images()->Width()) + kImageGap;
+  if (m_bar->Vertical()) return QRect(kMargin + 1, at, std::max(0, width() - 2 * kMargin - 2), fontMetrics().height());
+  return QRect(at, kMargin, TextLength(), std::max(0, height() - 2 * kMargin));
 }
 
 QRect TCoolBand::GripRect() const {
@@ -341,8 +354,7 @@ void TCoolBand::paintEvent(QPaintEvent* Event) {
       }
     }
     if (hasText(this)) {
-      const QRect textRect = vertical ? QRect(kMargin + 1, at, width() - 2 * kMargin - 2, fontMetrics().height())
-                                      : QRect(at, kMargin, TextLength(), height() - 2 * kMargin);
+      const QRect textRect = TextRect();
       const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, textRect.width());
       style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
                             isEnabled(), shown, QPalette::WindowText);

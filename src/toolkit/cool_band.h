@@ -53,6 +53,8 @@ class TCoolBand : public QWidget {
 
   // Where the grip lies, in the band's own coordinates; pressing there starts a drag.
   QRect GripRect() const;
+  // Where the text is drawn, in the band's own coordinates; empty while none is shown.
+  QRect TextRect() const;
   // Where the control is placed, in the band's own coordinates.
   QRect ControlRect() const { return m_controlRect; }
   // Whether the bar shows the band: Visible, and not HorizontalOnly while vertical.

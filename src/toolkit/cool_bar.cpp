@@ -121,14 +121,16 @@ void TCoolBar::SetVertical(bool Value) {
     if (auto* bar = dynamic_cast<TToolBar*>(band->Control())) bar->SetVertical(Value);
     band->update();
   }
-  // The bar moves to the matching side; a horizontal bar goes back in front of the
-  // other top-aligned controls, where it stood.
+  // The bar moves to the matching side at the rank it had across (the first control
+  // from the top edge becomes the first from the left), and takes that rank back among
+  // the controls of its edge when it turns back.
+  const int rank = AlignManager::Rank(this);
   if (Value) {
-    if (Align() == alTop) SetAlign(alLeft);
-    else if (Align() == alBottom) SetAlign(alRight);
+    m_acrossRank = rank;
+    if (Align() == alTop) AlignManager::AlignAt(this, alLeft, rank);
+    else if (Align() == alBottom) AlignManager::AlignAt(this, alRight, rank);
   } else if (Align() == alLeft || Align() == alRight) {
-    if (Align() == alLeft) move(x(), -1);
-    SetAlign(Align() == alLeft ? alTop : alBottom);
+    AlignManager::AlignAt(this, Align() == alLeft ? alTop : alBottom, m_acrossRank >= 0 ? m_acrossRank : rank);
   }
   Relayout();
   notifyReorder(this);

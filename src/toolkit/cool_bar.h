@@ -101,6 +101,7 @@ class TCoolBar : public QWidget, public TControl {
   bool m_fixedOrder = false;
   bool m_showText = true;
   bool m_vertical = false;
+  int m_acrossRank = -1;  // the bar's rank among the controls of its edge before it turned upright
   bool m_inLayout = false;
   bool m_layoutAgain = false;
   QSize m_least;  // the least size last told to the parent

@@ -117,6 +117,12 @@ int TTabSheet::PageIndex() const { return m_pageControl->indexOf(const_cast<TTab
 
 void TTabSheet::Show() { m_pageControl->SetActivePage(this); }
 
+QSize TTabSheet::sizeHint() const {
+  const QRect held = childrenRect();
+  if (held.isEmpty()) return QWidget::sizeHint();
+  return QSize(held.right() + 1 + std::max(0, held.left()), held.bottom() + 1 + std::max(0, held.top()));
+}
+
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
   (void)factoryInstalled;

@@ -28,6 +28,10 @@ class TTabSheet : public QWidget, public TControl {
   // Makes this sheet the active page. Raises OnShow, never the control's OnChange.
   void Show();
 
+  // The size that shows all the sheet holds: its controls, with as much room beyond
+  // them as before them.
+  QSize sizeHint() const override;
+
   TNotifyEvent OnShow;
 
  private:

@@ -204,9 +204,7 @@ QSize TToolBar::LeastSize(const TToolButton* Button) const {
   return QSize(std::max(image.width() + kPadX, tw + kTextPadX), image.height() + th + kPadY + 2);
 }
 
-bool TToolBar::Wanted(const TToolButton* Button) const {
-  return !Button->isHidden() || std::find(m_overflow.begin(), m_overflow.end(), Button) != m_overflow.end();
-}
+bool TToolBar::Wanted(const TToolButton* Button) const { return !Button->isHidden() || InChevron(Button); }
 
 QSize TToolBar::Cell() const {
   QSize cell(m_buttonWidth, m_buttonHeight);
@@ -226,86 +224,127 @@ QSize TToolBar::ButtonSize(const TToolButton* Button, QSize Cell) const {
   return QSize(w, Cell.height());
 }
 
-QSize TToolBar::Arrange(int Width, std::vector<QRect>* Rects, int* Rows, size_t* Fitting) const {
+QSize TToolBar::Arrange(int Length, std::vector<QRect>* Rects, int* Rows, size_t* Fitting) const {
   const QMargins f = Frame();
-  if (Fitting) *Fitting = m_buttons.size();
+  const size_t n = m_buttons.size();
+  size_t fitting = n;
   const QSize cell = Cell();
-  if (Rects) Rects->assign(m_buttons.size(), QRect());
-  int rows = 1;
-  QSize need;
-  if (m_vertical) {
-    int inner = cell.width();
+  std::vector<QRect> rects(n);
+  // Along the row (down the column while vertical): where the buttons may stand, and
+  // where they must end when the chevron stands after them.
+  const int start = m_vertical ? f.top() : f.left();
+  const int end = Length - (m_vertical ? f.bottom() : f.right());
+  const int limit = end - ChevronExtent();
+  int inner = cell.width();
+  if (m_vertical)
     for (const TToolButton* b : m_buttons)
       if (Wanted(b)) inner = std::max(inner, ButtonSize(b, cell).width());
-    int y = f.top();
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
+  auto sizeOf = [&](const TToolButton* b) {
+    QSize s = ButtonSize(b, cell);
+    if (m_vertical && b->IsGap()) s.setWidth(inner);
+    return s;
+  };
+  auto along = [this](QSize s) { return m_vertical ? s.height() : s.width(); };
+  int rows = 1;
+  QSize need;
+  if (!m_wrapable || m_vertical) {
+    // One line. Too short for all its buttons, it keeps those that fit whole before the
+    // chevron at its end; the rest go to the chevron's menu.
+    int pos = start;
+    for (size_t i = 0; i < n; ++i) {
       const TToolButton* b = m_buttons[i];
       if (!Wanted(b)) continue;
-      QSize s = ButtonSize(b, cell);
-      if (b->IsGap()) s.setWidth(inner);
-      if (Rects) (*Rects)[i] = QRect(QPoint(f.left(), y), s);
-      y += s.height();
-    }
-    need = QSize(f.left() + inner + f.right(), std::max(y, f.top() + cell.height()) + f.bottom());
-    rows = 0;
-  } else {
-    const int right = Width - f.right();
-    int x = f.left(), y = f.top(), widest = f.left();
-    // A row that does not wrap and is too short keeps the buttons that fit whole before
-    // the chevron at its end; the rest go to the chevron's menu.
-    const int limit = right - ChevronWidth();
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-      const TToolButton* b = m_buttons[i];
-      if (!Wanted(b)) continue;
-      const QSize s = ButtonSize(b, cell);
-      if (!m_wrapable && Fitting && *Fitting == m_buttons.size() && x + s.width() > limit) {
-        const bool lastFits = [&] {
-          int end = x;
-          for (size_t j = i; j < m_buttons.size(); ++j)
-            if (Wanted(m_buttons[j])) end += ButtonSize(m_buttons[j], cell).width();
-          return end <= right;
-        }();
-        if (!lastFits) *Fitting = i;
+      const QSize s = sizeOf(b);
+      if (fitting == n && pos + along(s) > limit) {
+        int all = pos;
+        for (size_t j = i; j < n; ++j)
+          if (Wanted(m_buttons[j])) all += along(sizeOf(m_buttons[j]));
+        if (all > end) fitting = i;
       }
-      if (Fitting && i >= *Fitting) continue;
-      if (m_wrapable && x > f.left() && x + s.width() > right) {
-        x = f.left();
+      if (i >= fitting) continue;
+      rects[i] = m_vertical ? QRect(QPoint(f.left(), pos), s) : QRect(QPoint(pos, f.top()), s);
+      pos += along(s);
+    }
+    if (m_vertical)
+      need = QSize(f.left() + inner + f.right(), std::max(pos, f.top() + cell.height()) + f.bottom());
+    else
+      need = QSize(pos + f.right(), f.top() + cell.height() + f.bottom());
+    rows = m_vertical ? 0 : 1;
+  } else {
+    // Rows. A button wider than a whole row fits none: it and those after it go to the
+    // chevron, which ends the last row.
+    int x = start, y = f.top(), widest = start;
+    size_t rowStart = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const TToolButton* b = m_buttons[i];
+      if (!Wanted(b)) continue;
+      const QSize s = sizeOf(b);
+      if (start + s.width() > end) {
+        fitting = i;
+        break;
+      }
+      if (x > start && x + s.width() > end) {
+        x = start;
         y += cell.height();
         ++rows;
+        rowStart = i;
       }
-      if (Rects) (*Rects)[i] = QRect(QPoint(x, y), s);
+      rects[i] = QRect(QPoint(x, y), s);
       x += s.width();
       widest = std::max(widest, x);
     }
+    if (fitting < n) {
+      // The last row gives up buttons from its end until the chevron has room.
+      for (size_t i = fitting; i-- > rowStart;) {
+        if (rects[i].isNull()) continue;
+        if (rects[i].right() < limit) break;
+        rects[i] = QRect();
+        fitting = i;
+      }
+    }
     need = QSize(widest + f.right(), y + cell.height() + f.bottom());
   }
+  if (Rects) *Rects = std::move(rects);
   if (Rows) *Rows = rows;
+  if (Fitting) *Fitting = fitting;
   return need;
 }
 
 void TToolBar::Relayout() {
-  if (m_arranging || m_dying) return;
+  if (m_dying) return;
+  if (m_arranging) {
+    // A resize while the buttons were being placed (the bar's own new height made its
+    // band give it another width): lay them out again for the size it has now.
+    m_arrangeAgain = true;
+    return;
+  }
   m_arranging = true;
-  std::vector<QRect> rects;
-  size_t fitting = m_buttons.size();
-  const QSize need = Arrange(width(), &rects, &m_rows, &fitting);
-  for (size_t i = 0; i < m_buttons.size(); ++i)
-    if (!rects[i].isNull() && m_buttons[i]->geometry() != rects[i]) m_buttons[i]->setGeometry(rects[i]);
-  SetOverflow(fitting, need);
-  m_fullWidth = m_overflow.empty() ? need.width() : QWIDGETSIZE_MAX;
-  if (m_autoSize) {
-    if (m_vertical && width() != need.width())
-      resize(need.width(), height());
-    else if (!m_vertical && height() != need.height())
-      resize(width(), need.height());
+  for (int pass = 0; pass < 4; ++pass) {
+    m_arrangeAgain = false;
+    const int length = m_vertical ? height() : width();
+    std::vector<QRect> rects;
+    size_t fitting = m_buttons.size();
+    const QSize need = Arrange(length, &rects, &m_rows, &fitting);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+      if (!rects[i].isNull() && m_buttons[i]->geometry() != rects[i]) m_buttons[i]->setGeometry(rects[i]);
+    SetOverflow(fitting, rects);
+    // Only a single row whose buttons all fit can skip a layout on a resize.
+    m_fullWidth = m_overflow.empty() && !m_wrapable && !m_vertical ? need.width() : QWIDGETSIZE_MAX;
+    if (m_autoSize) {
+      if (m_vertical && width() != need.width())
+        resize(need.width(), height());
+      else if (!m_vertical && height() != need.height())
+        resize(width(), need.height());
+    }
+    if (!m_arrangeAgain && length == (m_vertical ? height() : width())) break;
   }
   m_arranging = false;
   updateGeometry();
 }
 
-int TToolBar::ChevronWidth() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
+int TToolBar::ChevronExtent() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
 
-void TToolBar::SetOverflow(size_t Fitting, QSize Need) {
+void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
   std::vector<TToolButton*> overflow;
   for (size_t i = Fitting; i < m_buttons.size(); ++i)
     if (Wanted(m_buttons[i])) overflow.push_back(m_buttons[i]);
@@ -324,20 +363,40 @@ void TToolBar::SetOverflow(size_t Fitting, QSize Need) {
     m_chevron->setAccessibleName(QString::fromUtf8(kChevronName));
     m_chevron->setAutoRaise(true);
     m_chevron->setFocusPolicy(Qt::NoFocus);
-    m_chevron->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this));
     m_chevron->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new TPopupMenu(m_chevron);
     connect(menu, &QMenu::aboutToShow, this, [this] { FillChevronMenu(); });
     m_chevron->setMenu(menu);
   }
+  m_chevron->setIcon(style()->standardIcon(
+      m_vertical ? QStyle::SP_ToolBarVerticalExtensionButton : QStyle::SP_ToolBarHorizontalExtensionButton, nullptr,
+      this));
   const QMargins f = Frame();
-  const int w = ChevronWidth();
-  m_chevron->setGeometry(width() - f.right() - w, f.top(), w, std::max(0, Need.height() - f.top() - f.bottom()));
+  const int extent = ChevronExtent();
+  const QSize cell = Cell();
+  QRect at;
+  if (m_vertical) {
+    // At the foot of the column, as wide as the column.
+    int inner = cell.width();
+    for (const QRect& r : Rects) inner = std::max(inner, r.width());
+    at = QRect(f.left(), height() - f.bottom() - extent, inner, extent);
+  } else {
+    // At the end of the last row that holds buttons.
+    int top = f.top();
+    for (const QRect& r : Rects)
+      if (!r.isNull()) top = std::max(top, r.top());
+    at = QRect(width() - f.right() - extent, top, extent, cell.height());
+  }
+  m_chevron->setGeometry(at);
   m_chevron->show();
   m_chevron->raise();
 }
 
 TPopupMenu* TToolBar::ChevronMenu() const { return m_chevron ? static_cast<TPopupMenu*>(m_chevron->menu()) : nullptr; }
+
+bool TToolBar::InChevron(const TToolButton* Button) const {
+  return std::find(m_overflow.begin(), m_overflow.end(), Button) != m_overflow.end();
+}
 
 QWidget* TToolBar::Chevron() const { return m_chevron && !m_chevron->isHidden() ? m_chevron : nullptr; }
 

@@ -78,10 +78,12 @@ class TToolBar : public QWidget, public TControl {
   // The size a picture is drawn at: the image list's, or the usual one without a list.
   QSize ImageSize() const;
 
-  // The button at the end of a row too short for its buttons, and the menu it drops of
-  // the buttons that do not fit; nullptr while all fit.
+  // The button at the end of a row (the foot of a column) too short for its buttons,
+  // and the menu it drops of the buttons that do not fit; nullptr while all fit.
   QWidget* Chevron() const;
   TPopupMenu* ChevronMenu() const;
+  // Whether the chevron's menu lists Button, as it does not fit.
+  bool InChevron(const TToolButton* Button) const;
 
   // Lays the buttons out again now; every change of the bar or a button calls it.
   void Relayout();
@@ -107,14 +109,16 @@ class TToolBar : public QWidget, public TControl {
   void resizeEvent(QResizeEvent*) override;
 
  private:
-  // Lays the buttons out for Width and returns the size the bar needs; fills Rects
-  // (one per button, empty for hidden ones) when given.
-  // Fitting, when given, gets the index of the first button that goes to the chevron.
-  QSize Arrange(int Width, std::vector<QRect>* Rects, int* Rows = nullptr, size_t* Fitting = nullptr) const;
+  // Lays the buttons out for Length (the width, or the height while vertical) and
+  // returns the size the bar needs; fills Rects (one per button, empty for hidden ones
+  // and for those that do not fit) when given. Fitting, when given, gets the index of
+  // the first button that goes to the chevron.
+  QSize Arrange(int Length, std::vector<QRect>* Rects, int* Rows = nullptr, size_t* Fitting = nullptr) const;
   // Shown, or hidden only because it does not fit.
   bool Wanted(const TToolButton* Button) const;
-  int ChevronWidth() const;
-  void SetOverflow(size_t Fitting, QSize Need);
+  // The chevron's length along the row or down the column.
+  int ChevronExtent() const;
+  void SetOverflow(size_t Fitting, const std::vector<QRect>& Rects);
   void FillChevronMenu();
   QSize ButtonSize(const TToolButton* Button, QSize Cell) const;
   QSize LeastSize(const TToolButton* Button) const;
@@ -136,6 +140,7 @@ class TToolBar : public QWidget, public TControl {
   bool m_wrapable = true;
   bool m_vertical = false;
   bool m_arranging = false;
+  bool m_arrangeAgain = false;
   bool m_dying = false;
   // Measuring a caption is the dearest part of a layout, which runs on every change of a
   // button; the widths are kept until the font changes.

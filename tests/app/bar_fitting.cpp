@@ -5,12 +5,14 @@
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
+#include "toolkit/look.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
 #include "ui.h"
 
+#include <QScopeGuard>
 #include <QTabBar>
 
 namespace {
@@ -22,25 +24,42 @@ void tick(TCheckBox* box) {
   QVERIFY(box->Checked());
 }
 
-// Every shown button of the bar lies whole inside the band that holds it, and the
-// bands tile the bar: nothing is hidden behind another band.
+// Every button of the bars lies whole inside the band that holds it, or is in its bar's
+// chevron, which then lies whole there; and the shown bands tile the bar: nothing is
+// hidden behind another band.
 void checkBarsWhole() {
   TCoolBar* bar = Form1->CoolBar1;
   int area = 0;
+  auto inBand = [](TCoolBand* b, QWidget* w) { return b->rect().contains(QRect(w->mapTo(b, QPoint(0, 0)), w->size())); };
   for (int b = 0; b < bar->Bands().Count(); ++b) {
+    if (!band(b)->Shown()) continue;
     area += band(b)->width() * band(b)->height();
     QWidget* control = band(b)->Control()->Widget();
     QVERIFY2(band(b)->rect().contains(control->geometry()), qPrintable(control->objectName()));
     if (auto* tools = dynamic_cast<TToolBar*>(band(b)->Control()))
       for (int i = 0; i < tools->ButtonCount(); ++i) {
         TToolButton* button = tools->Buttons(i);
-        if (button->isHidden()) continue;
-        QVERIFY2(band(b)->rect().contains(QRect(button->mapTo(band(b), QPoint(0, 0)), button->size())),
-                 qPrintable(button->objectName()));
+        if (tools->InChevron(button)) {
+          QVERIFY2(!button->isVisible() && tools->Chevron() && inBand(band(b), tools->Chevron()),
+                   qPrintable(button->objectName()));
+          continue;
+        }
+        QVERIFY2(button->isVisible() && inBand(band(b), button), qPrintable(button->objectName()));
       }
   }
   QCOMPARE(area, bar->width() * bar->height());
-  QCOMPARE(Form1->Bevel1->y(), bar->height());
+  if (!bar->Vertical()) QCOMPARE(Form1->Bevel1->y(), bar->height());
+}
+
+// The band of the demo tool bar dragged into the first row, 50 px from its start: the
+// menu tool bar's band keeps room for its chevron alone.
+void squeezeMenuBand() {
+  TCoolBar* bar = Form1->CoolBar1;
+  TCoolBand* b = band(1);
+  QTest::mousePress(b, Qt::LeftButton, {}, b->GripRect().center());
+  for (const QPoint& p : {QPoint(50, 40), QPoint(50, 10)}) QTest::mouseMove(b, b->mapFrom(bar, p));
+  QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFrom(bar, QPoint(50, 10)));
+  QCOMPARE(bar->RowOf(band(1)), 0);
 }
 
 }  // namespace
@@ -100,6 +119,45 @@ class BarFittingTest : public QObject {
     QVERIFY(QRect(QPoint(0, 0), Form1->size()).contains(tabRow));
     QCOMPARE(Form1->StatusBar1->geometry(), QRect(0, Form1->height() - 19, Form1->width(), 19));
     ui::Screenshot(Form1, wrapping ? "least-window-wrapped" : "least-window");
+  }
+
+  // The bars in their harder states, in every style: upright with and without
+  // captions, upright in the least window, wrapping in the least window, and the menu
+  // band squeezed to its chevron, turned upright and back (found by the monkey: a part
+  // of "Файл" showed and no chevron). Each state is saved to screenshots/bars/.
+  void hardStatesInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("state");
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+      for (const char* state : {"upright", "upright-captions", "upright-least", "wrapped-least", "squeezed-turned"})
+        QTest::addRow("%s, %s", style, state) << QString(style) << QString(state);
+  }
+  void hardStatesInEveryStyle() {
+    QFETCH(QString, style);
+    QFETCH(QString, state);
+    ui::CloseForm();
+    QVERIFY(UseStyle(style));
+    auto restore = qScopeGuard([] { UseStyle("Fusion"); });
+    ui::OpenForm();
+    if (state.contains("captions") || state.startsWith("wrapped")) {
+      ui::ShowPage(1);
+      tick(Form1->CheckBoxTB4);
+      if (state.startsWith("wrapped")) tick(Form1->CheckBoxTB5);
+    }
+    if (state == "squeezed-turned") squeezeMenuBand();
+    ui::ShowPage(0);
+    if (state.startsWith("upright") || state == "squeezed-turned") tick(Form1->CheckBox5);
+    if (state == "squeezed-turned") QTest::mouseClick(Form1->CheckBox5, Qt::LeftButton, {}, QPoint(6, 8));
+    if (state.endsWith("least")) Form1->resize(1, 1);
+    QCoreApplication::processEvents();
+    checkBarsWhole();
+    if (state == "squeezed-turned") {
+      QVERIFY(Form1->ToolBar1->Chevron());
+      QVERIFY(!Form1->ToolButton101->isVisible());
+    }
+    if (state == "upright-least") QVERIFY(Form1->ToolBar2->Chevron());
+    const QString scale = Form1->devicePixelRatio() > 1 ? "-2x" : "";
+    ui::Screenshot(Form1, "bars/" + style + scale + "-" + state);
   }
 
   // Found by the monkey: with all bands in one row, their pictures shown and the

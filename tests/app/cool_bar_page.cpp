@@ -9,6 +9,7 @@
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
+#include "toolkit/track_bar.h"
 #include "ui.h"
 
 namespace {
@@ -142,17 +143,51 @@ class CoolBarPageTest : public QObject {
     }
     QCOMPARE(columns, v.width());
     QCOMPARE(Form1->Panel1->x(), v.width());
-    QCOMPARE(Form1->Panel1->geometry().right(), 631);
+    QCOMPARE(Form1->Panel1->geometry().right(), Form1->width() - 1);
     QVERIFY(static_cast<TToolBar*>(Form1->ToolBar1)->Vertical());
     QVERIFY(Form1->Edit1->isVisible() && Form1->Edit1->width() > 40);
     ui::Screenshot(Form1, "coolbar-vertical");
 
+    // Across again, in the window that widened for the upright bar.
     click(Form1->CheckBox5);
+    const int wider = Form1->width() - 632;
     QCOMPARE(bar()->Align(), alTop);
-    QCOMPARE(bar()->geometry(), barTop);
-    QCOMPARE(Form1->Panel1->geometry(), panelTop);
-    QCOMPARE(Form1->Edit1->geometry(), editTop);
+    QCOMPARE(bar()->geometry(), barTop.adjusted(0, 0, wider, 0));
+    QCOMPARE(Form1->Panel1->geometry(), panelTop.adjusted(0, 0, wider, 0));
+    QCOMPARE(Form1->Edit1->geometry(), editTop.adjusted(0, 0, wider, 0));
     QVERIFY(!static_cast<TToolBar*>(Form1->ToolBar1)->Vertical());
+  }
+
+  // Upright, the bar takes its width from the window, not from the page: the window
+  // widens so that every page and the page switcher stay whole beside it, and keeps
+  // that least width while the bar is upright.
+  void verticalBarWidensTheWindowForThePages() {
+    click(Form1->CheckBox5);
+    QVERIFY(bar()->Vertical());
+    QVERIFY(bar()->width() > 200);
+    QVERIFY(Form1->width() > 632);
+    QWidget* area = Form1->Panel3;
+    auto whole = [area](QWidget* w) { return area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size())); };
+    // The switcher's stored place starts a pixel above the page area: only its width counts.
+    auto switcherWhole = [area] { return Form1->TrackBar2->geometry().right() < area->width(); };
+    QVERIFY(switcherWhole());
+    for (int page = 0; page < Form1->PageControl1->PageCount(); ++page) {
+      ui::ShowPage(page);
+      for (QWidget* w : Form1->PageControl1->ActivePage()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(whole(w), qPrintable(w->objectName()));
+      if (page == 0) ui::Screenshot(Form1, "coolbar-vertical-page-whole");
+    }
+    // The user cannot squeeze the page beside the bar.
+    Form1->resize(400, Form1->height());
+    QCoreApplication::processEvents();
+    ui::ShowPage(0);
+    QVERIFY(whole(Form1->CheckListBoxCBnd1));
+    QVERIFY(switcherWhole());
+    // Across again, the window may be narrowed as before.
+    click(Form1->CheckBox5);
+    Form1->resize(400, Form1->height());
+    QCoreApplication::processEvents();
+    QCOMPARE(Form1->width(), 400);
   }
 
   void fixedOrderBoxSetsTheBar() {

@@ -24,6 +24,7 @@
 #include "step_times.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
+#include "toolkit/graphics.h"
 #include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/progress_bar.h"
@@ -43,6 +44,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QWheelEvent>
 #include <QWindow>
@@ -408,6 +411,154 @@ QString Monkey::Failure(const QString& What) const {
   return out;
 }
 
+// Where W lies in Ancestor's coordinates.
+QRect RectIn(const QWidget* W, const QWidget* Ancestor) { return QRect(W->mapTo(Ancestor, QPoint(0, 0)), W->size()); }
+
+QString Show(const QRect& R) { return QString("%1,%2 %3x%4").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height()); }
+
+// Each button of a tool bar in a shown band lies whole where the user sees the bar (the
+// bar clipped by its band and the cool bar), or is listed in the chevron's menu, with
+// the chevron whole in sight: in a row, a column, or rows that wrap.
+QString ButtonsOutOfSight(TToolBar* Tools, TCoolBand* Band, TCoolBar* Bar) {
+  const QRect seen = RectIn(Tools, Bar) & Band->geometry() & Bar->rect();
+  const QString where = QString(" in band %1 of %2, bar %3 (%4%5), sight %6")
+                            .arg(Band->Index()).arg(Show(Band->geometry()), Show(RectIn(Tools, Bar)),
+                                 Bar->Vertical() ? "upright" : "across", Tools->Wrapable() ? ", wrapping" : "",
+                                 Show(seen));
+  QWidget* chevron = Tools->Chevron();
+  for (int k = 0; k < Tools->ButtonCount(); ++k) {
+    TToolButton* b = Tools->Buttons(k);
+    if (Tools->InChevron(b)) {
+      if (b->isVisible()) return QString("%1 is shown and in the chevron%2").arg(b->objectName(), where);
+      if (!chevron || !seen.contains(RectIn(chevron, Bar)))
+        return QString("%1 is in a chevron out of sight (%2)%3")
+            .arg(b->objectName(), chevron ? Show(RectIn(chevron, Bar)) : "none", where);
+      continue;
+    }
+    if (b->isHidden()) continue;
+    if (!b->isVisible() || !seen.contains(RectIn(b, Bar)))
+      return QString("%1 lies out of sight at %2%3").arg(b->objectName(), Show(RectIn(b, Bar)), where);
+  }
+  return {};
+}
+
+// What counts as a control of its own for overlaps: the window's components, the bands,
+// the tool bars' buttons and chevrons. Qt's own parts belong to their control; the
+// picture holders lie beneath the page area by design and are checked apart.
+bool CountsAsControl(QWidget* W) {
+  if (!W->isVisible() || W->isWindow() || dynamic_cast<TImage*>(W)) return false;
+  return dynamic_cast<TControl*>(W) || qobject_cast<TCoolBand*>(W) || W->objectName() == "Chevron";
+}
+
+// No two visible controls of one parent share a pixel of that parent. The page
+// switcher stands in the tab row's free end: it covers neither a tab nor the tab row's
+// scroll buttons, and reaches down to the page's top edge at most, as stored.
+QString Overlapping(TForm1* F) {
+  QList<QWidget*> parents = F->findChildren<QWidget*>();
+  parents.prepend(F);
+  for (QWidget* parent : parents) {
+    if (!parent->isVisible()) continue;
+    QList<QWidget*> kids;
+    for (QObject* o : parent->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && CountsAsControl(w)) kids << w;
+    for (int i = 0; i < kids.size(); ++i)
+      for (int j = i + 1; j < kids.size(); ++j) {
+        QWidget *a = kids[i], *b = kids[j];
+        const bool switcher = (a == F->TrackBar2 && b == F->PageControl1) || (b == F->TrackBar2 && a == F->PageControl1);
+        if (switcher) continue;
+        const QRect both = a->geometry() & b->geometry() & parent->rect();
+        if (!both.isEmpty())
+          return QString("%1 at %2 and %3 at %4 overlap in %5")
+              .arg(Describe(a), Show(a->geometry()), Describe(b), Show(b->geometry()), Describe(parent));
+      }
+  }
+  QWidget* area = F->TrackBar2->parentWidget();
+  const QRect switcher = F->TrackBar2->geometry() & area->rect();
+  if (!F->TrackBar2->isVisible() || switcher.isEmpty()) return {};
+  QTabBar* tabs = F->PageControl1->tabBar();
+  const QRect row = RectIn(tabs, area);
+  QList<QPair<QString, QRect>> parts;
+  for (int i = 0; i < tabs->count(); ++i)
+    parts << qMakePair(QString("tab %1").arg(i), tabs->tabRect(i).translated(row.topLeft()) & row);
+  for (QObject* o : tabs->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+      parts << qMakePair(QString("the tab row's %1").arg(w->metaObject()->className()), RectIn(w, area) & row);
+  if (QWidget* page = F->PageControl1->ActivePage())
+    parts << qMakePair(QString("the page below its top edge"), RectIn(page, area).adjusted(0, 1, 0, 0));
+  for (const auto& [what, r] : parts)
+    if (r.intersects(switcher)) return QString("the page switcher at %1 covers %2 at %3").arg(Show(switcher), what, Show(r));
+  return {};
+}
+
+// No caption is cut: what each text needs fits the room its control draws it in. Room
+// is the control's own (a control the small window clips shows its text whole again
+// when the window grows); texts that scroll (edits, spin editors) and status panels,
+// which cut a long text at the panel's edge by design, are not captions.
+QString CutCaption(TForm1* F) {
+  auto cut = [](QWidget* w, const QString& text, int need, int room) {
+    return QString("the caption \"%1\" of %2 needs %3 px and has %4").arg(text, Describe(w)).arg(need).arg(room);
+  };
+  for (QWidget* w : F->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QFontMetrics fm = w->fontMetrics();
+    QStyle* style = w->style();
+    if (auto* b = dynamic_cast<TToolButton*>(w)) {
+      auto* bar = dynamic_cast<TToolBar*>(b->parentWidget());
+      if (!bar || !bar->ShowCaptions() || b->IsGap()) continue;
+      const QString text = StripAccelerator(b->Caption());
+      int room = b->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+      if (b->Style() == tbsDropDown) room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, bar);
+      if (bar->Images() && bar->List()) room -= bar->ImageSize().width() + 4;
+      if (fm.horizontalAdvance(text) > room) return cut(b, text, fm.horizontalAdvance(text), room);
+    } else if (auto* band = qobject_cast<TCoolBand*>(w)) {
+      const QRect r = band->TextRect();
+      if (r.isNull()) continue;
+      const QFontMetrics bfm = band->fontMetrics();
+      if (bfm.horizontalAdvance(band->Text()) > r.width() || !band->rect().contains(r))
+        return cut(band, band->Text(), bfm.horizontalAdvance(band->Text()), (r & band->rect()).width());
+    } else if (auto* label = dynamic_cast<TLabel*>(w)) {
+      if (label->sizeHint().width() > label->width()) return cut(label, label->text(), label->sizeHint().width(), label->width());
+    } else if (auto* box = dynamic_cast<TCheckBox*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(box);
+      opt.text = box->text();
+      const int room = style->subElementRect(QStyle::SE_CheckBoxContents, &opt, box).width();
+      const int need = fm.size(Qt::TextShowMnemonic, box->text()).width();
+      if (need > room) return cut(box, box->text(), need, room);
+    } else if (auto* button = dynamic_cast<TButton*>(w)) {
+      const int need = fm.horizontalAdvance(StripAccelerator(button->text())) +
+                       2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      if (need > button->width()) return cut(button, button->text(), need, button->width());
+    } else if (auto* group = dynamic_cast<TGroupBox*>(w)) {
+      if (group->minimumSizeHint().width() > group->width())
+        return cut(group, group->title(), group->minimumSizeHint().width(), group->width());
+    } else if (auto* combo = dynamic_cast<TComboBox*>(w); combo && !combo->isEditable()) {
+      // A box one types in scrolls its text, as an edit does; a pick-only one shows an item.
+      QStyleOptionComboBox opt;
+      opt.initFrom(combo);
+      opt.frame = combo->hasFrame();
+      const int room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+      if (fm.horizontalAdvance(combo->currentText()) > room)
+        return cut(combo, combo->currentText(), fm.horizontalAdvance(combo->currentText()), room);
+    } else if (auto* list = dynamic_cast<TCheckListBox*>(w)) {
+      if (list->sizeHintForColumn(0) > list->viewport()->width())
+        return cut(list, "its entries", list->sizeHintForColumn(0), list->viewport()->width());
+    } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        QStyleOptionTab opt;
+        opt.initFrom(tabs);
+        opt.shape = tabs->shape();
+        opt.text = tabs->tabText(i);
+        opt.rect = tabs->tabRect(i);
+        const int room = style->subElementRect(QStyle::SE_TabBarTabText, &opt, tabs).width();
+        const int need = fm.size(Qt::TextShowMnemonic, opt.text).width();
+        if (need > room) return cut(tabs, opt.text, need, room);
+      }
+    }
+  }
+  return {};
+}
+
 // What must hold whenever no handler runs.
 QString Monkey::Broken() const {
   TForm1* f = Form1;
@@ -446,7 +597,7 @@ QString Monkey::Broken() const {
           .arg(c->objectName()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height()).arg(b->width()).arg(b->height());
   }
   // Nothing of the bars is pushed out of sight: the shown bands tile the bar, and each
-  // button that is not in its bar's chevron menu lies whole inside its band.
+  // button lies whole in sight or is in its bar's chevron menu.
   int area = 0;
   for (int i = 0; i < 3; ++i) {
     TCoolBand* b = bar->Bands()[i];
@@ -456,22 +607,23 @@ QString Monkey::Broken() const {
       return QString("band %1 lies outside the cool bar: at %2,%3 %4x%5 in a bar of %6x%7%8")
           .arg(i).arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height()).arg(bar->width()).arg(bar->height())
           .arg(bar->Vertical() ? ", upright" : "");
-    // Only a row that does not wrap sends what does not fit to its chevron menu; a
-    // wrapping or upright bar narrower than a button still cuts it off.
-    auto* tools = dynamic_cast<TToolBar*>(b->Control());
-    if (tools && !tools->Wrapable() && !bar->Vertical())
-      for (int k = 0; k < tools->ButtonCount(); ++k) {
-        TToolButton* button = tools->Buttons(k);
-        if (!button->isHidden() && !b->rect().contains(QRect(button->mapTo(b, QPoint(0, 0)), button->size())))
-          return QString("%1 lies outside its band: at %2,%3 %4x%5 in band %6 of %7x%8, bar %9x%10 at %11,%12 visible %13")
-              .arg(button->objectName()).arg(button->mapTo(b, QPoint(0, 0)).x()).arg(button->mapTo(b, QPoint(0, 0)).y())
-              .arg(button->width()).arg(button->height()).arg(i).arg(b->width()).arg(b->height())
-              .arg(tools->width()).arg(tools->height()).arg(tools->x()).arg(tools->y()).arg(button->isVisible());
-      }
+    if (auto* tools = dynamic_cast<TToolBar*>(b->Control()))
+      if (QString fault = ButtonsOutOfSight(tools, b, bar); !fault.isEmpty()) return fault;
   }
   if (area != bar->width() * bar->height())
     return QString("the bands cover %1 of the cool bar's %2 pixels").arg(area).arg(bar->width() * bar->height());
   if (!f->rect().contains(bar->geometry())) return "the cool bar lies outside the window";
+  if (QString fault = Overlapping(f); !fault.isEmpty()) return fault;
+  if (QString fault = CutCaption(f); !fault.isEmpty()) return fault;
+  // The picture holders lie wholly beneath the controls stacked above them.
+  for (TImage* picture : {f->Image1, f->Image2}) {
+    QRegion uncovered(picture->geometry() & f->rect());
+    const QObjectList& kids = f->children();
+    for (qsizetype i = kids.indexOf(picture) + 1; i < kids.size(); ++i)
+      if (auto* w = qobject_cast<QWidget*>(kids[i]); w && w->isVisible() && !w->isWindow()) uncovered -= w->geometry();
+    if (!uncovered.isEmpty())
+      return QString("%1, a picture holder, shows at %2").arg(picture->objectName(), Show(uncovered.boundingRect()));
+  }
   for (QWidget* c : {static_cast<QWidget*>(f->ToolBar1), static_cast<QWidget*>(f->ToolBar2), static_cast<QWidget*>(f->Edit1)})
     if (!held.contains(c)) return QString("%1 is in no band").arg(c->objectName());
   for (const QPointer<QWidget>& w : m_named) {
@@ -1008,9 +1160,11 @@ class MonkeyTest : public QObject {
       for (int seed : fromEnv) QTest::addRow("seed %d", seed) << seed << events;
       return;
     }
-    for (int seed : {1, 2, 3}) QTest::addRow("seed %d", seed) << seed << events;
+    for (int seed : {2, 3}) QTest::addRow("seed %d", seed) << seed << events;
     // Seeds that found a fault, kept with what they found (a seed's path changes when
     // the monkey's choices do, so these guard the area rather than replay the step).
+    QTest::newRow("seed 1: a menu band squeezed to its chevron, turned upright and back, showed part of a button")
+        << 1 << events;
     QTest::newRow("seed 4: a wrapping tool bar narrowed by the window outgrew its band") << 4 << events;
     QTest::newRow("seed 5: band texts shown in the least window pushed a band out of the bar") << 5 << events;
   }

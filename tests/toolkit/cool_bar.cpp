@@ -7,6 +7,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
+#include "toolkit/tool_button.h"
 #include "ui.h"
 
 #include <QImage>
@@ -28,6 +29,25 @@ TBitmap checks(QColor a, QColor b) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) image.setPixelColor(x, y, ((x / 8 + y / 8) % 2) ? b : a);
   return TBitmap(image);
+}
+
+// Empty when each button of Tools stands whole where the user sees it, inside the bar,
+// its band and the cool bar, or is listed in the chevron, which then stands whole there.
+QString wholeOrInChevron(TToolBar* Tools) {
+  auto* band = static_cast<QWidget*>(Tools->parentWidget());
+  QWidget* bar = band->parentWidget();
+  const QRect seen = QRect(Tools->mapTo(bar, QPoint(0, 0)), Tools->size()) & band->geometry() & bar->rect();
+  auto inView = [&](QWidget* w) { return seen.contains(QRect(w->mapTo(bar, QPoint(0, 0)), w->size())); };
+  for (int i = 0; i < Tools->ButtonCount(); ++i) {
+    TToolButton* b = Tools->Buttons(i);
+    if (Tools->InChevron(b)) {
+      if (b->isVisible()) return b->objectName() + " is shown and in the chevron";
+      if (!Tools->Chevron() || !inView(Tools->Chevron())) return b->objectName() + " is in no chevron in sight";
+    } else if (!b->isVisible() || !inView(b)) {
+      return b->objectName() + " is cut off";
+    }
+  }
+  return {};
 }
 
 // A window with a cool bar at the top and a panel filling the rest, as the program has.
@@ -218,6 +238,89 @@ class CoolBarToolkitTest : public QObject {
     QCOMPARE(f.bar->geometry(), top);
     QCOMPARE(f.edit->geometry(), editTop);
     QVERIFY(f.edit->isVisible());
+  }
+
+  // A band squeezed so short that its tool bar shows only the chevron, then the bar
+  // turned upright and back: the tool bar shows whole buttons or none, never a part of
+  // one, and its chevron lists the rest, in both orientations.
+  void shortBandThroughBothOrientations() {
+    Fixture f;
+    f.tools->SetShowCaptions(true);
+    f.tools->SetList(true);
+    f.tools->SetWrapable(false);
+    f.tools->SetAutoSize(true);
+    for (const char* caption : {"&First", "&Second", "&Third", "&Fourth"}) {
+      auto* b = Create<TToolButton>(f.tools, caption, {.Caption = caption});
+      b->SetAutoSize(true);
+      b->show();
+    }
+    f.drag(1, {{50, 40}, {50, 10}});
+    QCOMPARE(f.bar->RowOf(f.band(1)), 0);
+    QVERIFY(f.band(0)->width() < 60);
+    QVERIFY(f.tools->Chevron());
+    QVERIFY(!f.tools->Buttons(0)->isVisible());
+    for (bool vertical : {true, false, true, false}) {
+      f.bar->SetVertical(vertical);
+      QVERIFY2(wholeOrInChevron(f.tools).isEmpty(), qPrintable(wholeOrInChevron(f.tools)));
+    }
+    QVERIFY(f.tools->Chevron());
+    QVERIFY(!f.tools->Buttons(0)->isVisible());
+    // Upright in a column too short for it, the bar shows its chevron at the foot.
+    f.bar->SetVertical(true);
+    f.form.resize(400, 60);
+    QVERIFY(f.tools->Chevron());
+    QVERIFY2(wholeOrInChevron(f.tools).isEmpty(), qPrintable(wholeOrInChevron(f.tools)));
+  }
+
+  // Turned upright and back, the bar takes back its rank among the controls of its edge:
+  // nearest the edge or behind another control there, at the top or the bottom.
+  void turnedBackTakesBackItsRank_data() {
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<bool>("behindAnother");
+    QTest::newRow("top, nearest the edge") << int(alTop) << false;
+    QTest::newRow("top, below another bar") << int(alTop) << true;
+    QTest::newRow("bottom, nearest the edge") << int(alBottom) << false;
+    QTest::newRow("bottom, above a status line") << int(alBottom) << true;
+  }
+  void turnedBackTakesBackItsRank() {
+    QFETCH(int, edge);
+    QFETCH(bool, behindAnother);
+    const auto align = TAlign(edge);
+    const bool top = align == alTop;
+    TForm form;
+    form.resize(400, 300);
+    // Stacked from the edge: maybe another control, then the bar, then one more.
+    auto at = [top](int fromEdge, int height) { return top ? fromEdge : 300 - fromEdge - height; };
+    TPanel* nearer = nullptr;
+    if (behindAnother) nearer = Create<TPanel>(&form, "Nearer", {.Top = at(0, 20), .Width = 400, .Height = 20, .Align = align});
+    auto* bar = Create<TCoolBar>(&form, "Bar", {.Top = at(30, 30), .Width = 400, .Height = 30});
+    bar->SetAlign(align);
+    bar->SetAutoSize(true);
+    auto* button = Create<TButton>(bar, "Button", {.Width = 100, .Height = 24});
+    bar->Bands().Add()->SetControl(button);
+    auto* beyond = Create<TPanel>(&form, "Beyond", {.Top = at(100, 10), .Width = 400, .Height = 10, .Align = align});
+    auto* rest = Create<TPanel>(&form, "Rest", {.Top = 150, .Width = 400, .Height = 10, .Align = alClient});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget*> all = {bar, beyond, rest};
+    if (nearer) all << nearer;
+    QList<QRect> before;
+    for (QWidget* w : all) before << w->geometry();
+    const int fromEdge = top ? bar->y() : 300 - bar->geometry().bottom() - 1;
+    QCOMPARE(fromEdge, behindAnother ? 20 : 0);
+
+    bar->SetVertical(true);
+    QCOMPARE(bar->Align(), top ? alLeft : alRight);
+    QCOMPARE(top ? bar->x() : 400 - bar->geometry().right() - 1, 0);
+    bar->SetVertical(false);
+    QCOMPARE(bar->Align(), align);
+    for (int i = 0; i < all.size(); ++i) QCOMPARE(all[i]->geometry(), before[i]);
+    // Once more, after the others were laid out again in between.
+    bar->SetVertical(true);
+    form.resize(420, 320);
+    bar->SetVertical(false);
+    form.resize(400, 300);
+    for (int i = 0; i < all.size(); ++i) QCOMPARE(all[i]->geometry(), before[i]);
   }
 
   // While vertical, dragging across moves a band to another column, and along resizes.

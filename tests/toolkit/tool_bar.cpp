@@ -360,6 +360,9 @@ class ToolBarTest : public QObject {
     f.bar->SetVertical(true);
     const QSize down = f.bar->sizeHint();
     QVERIFY(down.height() > down.width());
+    // A bar at the side is as long as its parent makes it: here, long enough for all.
+    f.bar->SetHeight(down.height());
+    QVERIFY(!f.bar->Chevron());
     int y = f.button(0)->y();
     for (int i = 0; i < f.bar->ButtonCount(); ++i) {
       QCOMPARE(f.button(i)->x(), 1);
@@ -373,6 +376,91 @@ class ToolBarTest : public QObject {
     f.bar->SetWidth(400);
     QCOMPARE(f.bar->sizeHint(), across);
     QCOMPARE(f.button(1)->y(), f.button(0)->y());
+  }
+
+  // At every length, down to none, each button stands whole inside the bar or is in the
+  // chevron's menu: those shown come first, in their order, and the chevron after them.
+  void wholeButtonsAtEveryLength_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("captions");
+    QTest::addColumn<bool>("wrapable");
+    QTest::newRow("across") << false << false << false;
+    QTest::newRow("across, captions") << false << true << false;
+    QTest::newRow("down") << true << false << false;
+    QTest::newRow("down, captions") << true << true << false;
+    QTest::newRow("wrapping") << false << false << true;
+    QTest::newRow("wrapping, captions") << false << true << true;
+  }
+  void wholeButtonsAtEveryLength() {
+    QFETCH(bool, vertical);
+    QFETCH(bool, captions);
+    QFETCH(bool, wrapable);
+    Fixture f;
+    f.demo();
+    f.bar->SetShowCaptions(captions);
+    f.bar->SetList(captions);
+    f.bar->SetWrapable(wrapable);
+    f.bar->SetVertical(vertical);
+    f.show();
+    const QSize full = f.bar->sizeHint();
+    const int longest = vertical ? full.height() : full.width();
+    const int extent = f.bar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, f.bar);
+    int shownBefore = f.bar->ButtonCount();
+    for (int length = longest + 5; length >= 0; --length) {
+      if (vertical) f.bar->resize(f.bar->width(), length);
+      else f.bar->resize(length, f.bar->height());
+      const QString at = QString("at %1").arg(length);
+      QWidget* chevron = f.bar->Chevron();
+      int shown = 0;
+      for (int i = 0; i < f.bar->ButtonCount(); ++i) {
+        TToolButton* b = f.button(i);
+        const QString which = at + ", " + b->objectName();
+        if (f.bar->InChevron(b)) {
+          QVERIFY2(!b->isVisible() && chevron, qPrintable(which));
+          continue;
+        }
+        QVERIFY2(shown == i, qPrintable(which + " is shown after one in the chevron"));
+        ++shown;
+        QVERIFY2(b->isVisible() && f.bar->rect().contains(b->geometry()), qPrintable(which + " is cut"));
+        if (chevron) QVERIFY2(!chevron->geometry().intersects(b->geometry()), qPrintable(which + " under the chevron"));
+        for (int j = 0; j < i; ++j)
+          QVERIFY2(!f.button(j)->geometry().intersects(b->geometry()), qPrintable(which + " overlaps another"));
+      }
+      QVERIFY2(shown <= shownBefore, qPrintable(at + ": a shorter bar shows more"));
+      shownBefore = shown;
+      QCOMPARE(bool(chevron), shown < f.bar->ButtonCount());
+      if (length >= longest) QVERIFY2(!chevron, qPrintable(at));
+      if (chevron && length >= extent + 4) QVERIFY2(f.bar->rect().contains(chevron->geometry()), qPrintable(at));
+    }
+    QCOMPARE(shownBefore, 0);
+  }
+
+  // Standing top to bottom in too short a column, the bar shows its chevron at the foot,
+  // pointing down, and the chevron's menu lists the buttons below the last one shown.
+  void chevronAtTheFootOfAShortColumn() {
+    Fixture f;
+    f.demo();
+    f.bar->SetVertical(true);
+    f.show();
+    f.bar->SetHeight(70);
+    QWidget* chevron = f.bar->Chevron();
+    QVERIFY(chevron);
+    QCOMPARE(chevron->geometry().bottom(), f.bar->height() - 3);
+    QCOMPARE(chevron->width(), f.button(0)->width());
+    QVERIFY(f.button(1)->isVisible());
+    QVERIFY(f.button(1)->geometry().bottom() < chevron->y());
+    QVERIFY(f.bar->InChevron(f.button(2)));
+    QStringList listed;
+    ui::WhenMenuOpen([&](QMenu* m) {
+      for (QAction* a : m ? m->actions() : QList<QAction*>()) listed << (a->isSeparator() ? "-" : a->text());
+      while (QMenu* open = ui::OpenMenu()) open->close();
+    });
+    QTest::mouseClick(chevron, Qt::LeftButton);
+    QCOMPARE(listed, QStringList({"B3", "-", "B5", "B6", "-", "B8", "B9"}));
+    // Long enough again, the buttons come back and the chevron goes.
+    f.bar->SetHeight(f.bar->sizeHint().height());
+    QVERIFY(!f.bar->Chevron());
+    QVERIFY(f.button(8)->isVisible());
   }
 
   void arrowDropsTheMenuBelowTheButton() {
@@ -392,6 +480,7 @@ class ToolBarTest : public QObject {
     QVERIFY(openWhileDown);
     // Standing top to bottom, the menu drops beside the button instead of over the next.
     f.bar->SetVertical(true);
+    f.bar->SetHeight(f.bar->sizeHint().height());
     ui::WhenMenuOpen([&](QMenu* m) {
       if (!m) return;
       at = m->geometry().topLeft();
