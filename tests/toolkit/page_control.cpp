@@ -1,9 +1,11 @@
 // The page control keeps pictures of its pane's frame; after each change it must look
-// as a page control made new in that state looks.
+// as a page control made new in that state looks. Its tab row ends where a control
+// stacked in front of it begins, however wide the captions.
 
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/page_control.h"
+#include "toolkit/track_bar.h"
 
 #include <QStyle>
 #include <QStyleFactory>
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,33 @@ struct Pages {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
   QImage Drawn() const { return pages->grab().toImage(); }
+};
+
+// Five pages and a switcher over the free end of their tab row, as a window stores them:
+// the switcher made after the page control, so it lies in front.
+struct Switched {
+  TForm form;
+  TTrackBar* behind = nullptr;
+  TPageControl* pages;
+  TTrackBar* switcher;
+  Switched(const QStringList& Captions, bool SwitcherBehind = false) {
+    form.SetClientSize(420, 180);
+    if (SwitcherBehind) behind = Create<TTrackBar>(&form, "Behind", {.Left = 200, .Top = -1, .Width = 65, .Height = 27});
+    pages = Create<TPageControl>(&form, "Pages", {.Width = 420, .Height = 180});
+    pages->SetTabHeight(25);
+    for (const QString& caption : Captions) Create<TTabSheet>(pages, "Sheet", {.Caption = caption});
+    switcher = SwitcherBehind ? behind
+                              : Create<TTrackBar>(&form, "Switcher", {.Left = 200, .Top = -1, .Width = 65, .Height = 27});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+  QTabBar* Tabs() const { return pages->findChild<QTabBar*>(); }
+  // Where a tab shows, in the form.
+  QRect Tab(int Index) const {
+    QTabBar* tabs = Tabs();
+    return QRect(tabs->mapTo(&form, tabs->tabRect(Index).topLeft()), tabs->tabRect(Index).size()) &
+           QRect(tabs->mapTo(&form, QPoint(0, 0)), tabs->size());
+  }
 };
 
 }  // namespace
@@ -81,6 +111,53 @@ class PageControlTest : public QObject {
     const QImage drawn = changed.Drawn();
     QCOMPARE(drawn, fresh.Drawn());
     QCOMPARE(drawn != before.Drawn(), shows);
+  }
+
+  void tabRowEndsWhereAControlInFrontBegins_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("fit");  // whether the captions fit in front of the switcher
+    const QStringList wide = {"Первая страница", "Вторая страница", "Третья страница", "Четвёртая", "Пятая страница"};
+    QTest::newRow("captions that fit") << QStringList{"One", "Two", "Three", "Four", "Five"} << true;
+    QTest::newRow("captions too wide") << wide << false;
+    QTest::newRow("one caption far too wide") << QStringList{"A", QString(60, QChar('W')), "C"} << false;
+  }
+  void tabRowEndsWhereAControlInFrontBegins() {
+    QFETCH(QStringList, captions);
+    QFETCH(bool, fit);
+    Switched w(captions);
+    const QRect switcher = w.switcher->geometry();
+    bool whole = true;
+    for (int i = 0; i < captions.size(); ++i) {
+      const QRect tab = w.Tab(i);
+      QVERIFY2(tab.width() > 8 && !tab.intersects(switcher),
+               qPrintable(QString("tab %1 lies at %2..%3, the switcher from %4")
+                              .arg(i).arg(tab.left()).arg(tab.right()).arg(switcher.left())));
+      whole = whole && tab.width() > w.Tabs()->fontMetrics().horizontalAdvance(captions[i]);
+    }
+    // Whole captions where they fit, shortened ones where they do not.
+    QCOMPARE(whole, fit);
+    // Every tab is still there to click.
+    for (int i = captions.size() - 1; i >= 0; --i) {
+      QTest::mouseClick(w.Tabs(), Qt::LeftButton, {}, w.Tabs()->mapFrom(&w.form, w.Tab(i).center()));
+      QCOMPARE(w.pages->ActivePageIndex(), i);
+    }
+  }
+
+  void tabRowFollowsTheControlInFront() {
+    const QStringList wide = {"Первая страница", "Вторая страница", "Третья страница", "Четвёртая", "Пятая страница"};
+    Switched w(wide);
+    const int last = int(wide.size()) - 1;
+    QVERIFY(w.Tab(last).right() < 200);
+    // Moved further right, it leaves more room; hidden, it leaves the whole row.
+    w.switcher->move(300, -1);
+    QTRY_VERIFY(w.Tab(last).right() >= 200 && w.Tab(last).right() < 300);
+    w.switcher->hide();
+    QTRY_VERIFY(w.Tab(last).right() >= 300);
+    w.switcher->show();
+    QTRY_VERIFY(w.Tab(last).right() < 300);
+    // A control stacked behind the page control is covered by the tabs, not in their way.
+    Switched under(wide, true);
+    QVERIFY(under.Tab(last).right() >= 200);
   }
 };
 
