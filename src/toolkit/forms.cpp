@@ -184,9 +184,7 @@ bool TForm::event(QEvent* Event) {
                                     Event->type() == QEvent::WindowActivate)) {
     if (frameGeometry().size() != size()) {
       m_centring = false;
-      // After the event: a window resized while Qt handles its move paints before the
-      // window system has the new size, and the picture at the new size never comes.
-      QTimer::singleShot(0, this, [this] { Place(true); });
+      Place(true);
     }
   }
   return QWidget::event(Event);
