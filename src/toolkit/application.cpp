@@ -7,6 +7,7 @@
 #include "toolkit/hints.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
+#include "toolkit/window_place.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessibleObject>
@@ -179,6 +180,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     m_app = std::make_unique<QApplication>(argc, argv);
     display::EndStart();
   }
+  WatchWindowPlaces();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
