@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -15,9 +16,10 @@
 
 namespace {
 
-class PlaceWatcher : public QAbstractNativeEventFilter {
+// Lives as long as the application it watches.
+class PlaceWatcher : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit PlaceWatcher(xcb_connection_t* Connection) : m_conn(Connection) {}
+  explicit PlaceWatcher(xcb_connection_t* Connection) : QObject(qApp), m_conn(Connection) {}
 
   bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
     if (Type != "xcb_generic_event_t") return false;
@@ -143,12 +145,12 @@ class PlaceWatcher : public QAbstractNativeEventFilter {
 }  // namespace
 
 void WatchWindowPlaces() {
-  static bool installed = false;
-  if (installed || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  static QPointer<PlaceWatcher> watcher;
+  if (watcher || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
-  installed = true;
-  qGuiApp->installNativeEventFilter(new PlaceWatcher(x11->connection()));
+  watcher = new PlaceWatcher(x11->connection());
+  qGuiApp->installNativeEventFilter(watcher);
 }
 
 #else
