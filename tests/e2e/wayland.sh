@@ -85,7 +85,17 @@ sleep 3
 kill -0 "$app" 2>/dev/null || { echo "the program did not run on Wayland when asked to"; exit 1; }
 [ -z "$(x11_window)" ] || { echo "the program ran on X11 although Wayland was asked for"; exit 1; }
 kill "$app"
-echo "ok: X11 by choice in a Wayland session, centred, with its window class; Wayland when asked"
+
+# A DISPLAY left over from an X server that is gone: Wayland is still there.
+gone=4711
+while [ -e "/tmp/.X11-unix/X$gone" ]; do gone=$((gone + 1)); done
+env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" DISPLAY=":$gone" "$binary" 2>"$XDG_RUNTIME_DIR/gone.txt" &
+app=$!
+pids+=("$app")
+sleep 3
+kill -0 "$app" 2>/dev/null || { echo "the program did not start on Wayland with DISPLAY gone:"; cat "$XDG_RUNTIME_DIR/gone.txt"; exit 1; }
+kill "$app"
+echo "ok: X11 by choice in a Wayland session, centred, with its window class; Wayland when asked, and when DISPLAY names no server"
 
 # menu NAME PLATFORM WINDOW KEYS...: the helper's WINDOW on PLATFORM, a menu dropped down
 # with KEYS; prints where it opened and returns the helper's verdict.
