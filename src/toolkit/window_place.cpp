@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -25,29 +26,50 @@ class PlaceWatcher : public QObject, public QAbstractNativeEventFilter {
     if (Type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(Message);
     switch (e->response_type & 0x7f) {
-      case XCB_MAP_NOTIFY: {
-        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(e);
-        // By the time a framed window is mapped, a manager that tells has told.
-        if (Framed(map->window) && !Told(map->window)) Untold(map->window);
-        break;
-      }
       case XCB_REPARENT_NOTIFY: {
         const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+        if (!Framed(reparent->window)) break;
+        m_toldSinceFramed.insert(reparent->window, false);
         if (m_untold.contains(reparent->window)) Untold(reparent->window);
         break;
       }
       case XCB_CONFIGURE_NOTIFY: {
-        // The frame of a window whose manager does not tell moved.
         const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+        if ((e->response_type & 0x80) && m_toldSinceFramed.contains(configure->window))
+          m_toldSinceFramed.insert(configure->window, true);
+        // The frame of a window whose manager does not tell moved.
         for (auto it = m_untold.cbegin(); it != m_untold.cend(); ++it)
           if (it.value() == configure->window) Tell(it.key());
         break;
       }
-      case XCB_DESTROY_NOTIFY:
-        m_untold.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+      case XCB_MAP_NOTIFY: {
+        // By the time a framed window is mapped, a manager that tells has told. (Comparing
+        // places would not do: the form may have asked for a new one that is not yet served.)
+        const xcb_window_t id = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+        if (!m_untold.contains(id) && m_toldSinceFramed.contains(id) && !m_toldSinceFramed.value(id)) Untold(id);
         break;
+      }
+      case XCB_DESTROY_NOTIFY: {
+        const xcb_window_t id = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+        m_untold.remove(id);
+        m_toldSinceFramed.remove(id);
+        break;
+      }
       default:
         break;
+    }
+    return false;
+  }
+
+ protected:
+  // A window that Qt moves itself is where Qt asked only once the manager has moved its
+  // frame, if it does: the place is checked a moment later.
+  bool eventFilter(QObject* Watched, QEvent* E) override {
+    if (E->type() == QEvent::Move && Watched->isWindowType()) {
+      const xcb_window_t id = xcb_window_t(static_cast<QWindow*>(Watched)->winId());
+      QTimer::singleShot(100, this, [this, id] {
+        if (m_untold.contains(id) && !Told(id)) Tell(id);
+      });
     }
     return false;
   }
@@ -115,6 +137,8 @@ class PlaceWatcher : public QObject, public QAbstractNativeEventFilter {
       const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
       xcb_change_window_attributes(m_conn, place.Parent, XCB_CW_EVENT_MASK, &mask);
     }
+    if (!m_untold.contains(Id))
+      if (QWindow* w = Framed(Id)) w->installEventFilter(this);
     m_untold.insert(Id, place.Parent);
     Tell(Id);
   }
@@ -140,6 +164,8 @@ class PlaceWatcher : public QObject, public QAbstractNativeEventFilter {
   xcb_connection_t* m_conn;
   // The windows whose manager does not tell them their place, with their frames.
   QHash<xcb_window_t, xcb_window_t> m_untold;
+  // The framed windows, and whether their manager has told them their place since.
+  QHash<xcb_window_t, bool> m_toldSinceFramed;
 };
 
 }  // namespace
