@@ -130,6 +130,8 @@ void TForm::Place(bool Centred) {
   const QRect area = screen->availableGeometry();
   const QRect frame = frameGeometry();
   const QSize border = frame.size() - size();
+  // Larger than the free area, the window is made smaller, down to its least size; what
+  // still does not fit goes off at the right and the bottom, never the title bar.
   const QSize fitted = size().boundedTo(area.size() - border).expandedTo(minimumSize());
   if (fitted != size()) resize(fitted);
   const QSize outer = fitted + border;
