@@ -1,16 +1,19 @@
 #include "toolkit/application.h"
 
+#include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
 #include "toolkit/hints.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
+#include "toolkit/window_place.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -21,6 +24,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -127,6 +132,16 @@ QAccessibleInterface* applicationFactory(const QString&, QObject* object) {
   return object == qApp ? new ApplicationAccessible : nullptr;
 }
 
+// With no session bus to join, libdbus (under Qt's accessibility bridge) would start one
+// itself through dbus-launch, and that bus outlives the program. Where neither the
+// environment nor the user's runtime directory names a bus, there is none to use.
+void KeepSessionBusOwn() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime + "/bus")).exists()) return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 }  // namespace
 
 // Made once and never destroyed, like the QApplication in any Qt program's main: when
@@ -145,16 +160,27 @@ TApplication::TApplication() {
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
-  // A Wayland client cannot place its windows, and it learns where the pointer is only
-  // over its own windows, so forms could not open centred and hints, tooltips and menus
-  // would lose their places. Where the session also offers X11 (XWayland), the program
-  // runs there, unless the user chose a platform (QT_QPA_PLATFORM, or -platform, which
-  // Qt puts first); with no X server it still starts on Wayland.
-  if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   static const bool factoryInstalled = (QAccessible::installFactory(applicationFactory), true);
   (void)factoryInstalled;
-  if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
+  if (!qApp) {
+    // A Wayland client cannot place its windows, and it learns where the pointer is only
+    // over its own windows, so forms could not open centred and hints, tooltips and menus
+    // would lose their places. Where the session also offers X11 (XWayland), the program
+    // runs there, unless the user chose a platform (-platform or QT_QPA_PLATFORM); with
+    // no X server it still starts on Wayland.
+    const display::TChoice choice = display::Choose(argc, argv);
+    const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
+    if (!choice.Problem.isEmpty()) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
+      std::exit(1);
+    }
+    if (!choice.ByUser) qputenv("QT_QPA_PLATFORM", choice.Platforms);
+    KeepSessionBusOwn();
+    display::BeginStart(choice, program);
+    m_app = std::make_unique<QApplication>(argc, argv);
+    display::EndStart();
+  }
+  WatchWindowPlaces();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();

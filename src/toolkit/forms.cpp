@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -93,32 +95,98 @@ void installFormsFactory() {
 TForm::TForm(QWidget* Parent) : QWidget(Parent) { installFormsFactory(); }
 
 void TForm::Show() {
-  if (!m_placed && m_position == poScreenCenter) {
+  if (!m_placed) {
     m_placed = true;
-    m_centring = true;
-    Centre();
+    m_centring = m_position == poScreenCenter;
+    Place(m_centring);
   }
   show();
+  WatchScreens();
 }
 
-void TForm::Centre() {
-  QScreen* screen = QGuiApplication::primaryScreen();
+namespace {
+
+// The screen that holds most of Frame; the primary one when none holds any of it.
+QScreen* ScreenOf(const QRect& Frame) {
+  QScreen* best = QGuiApplication::primaryScreen();
+  qint64 most = 0;
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect common = s->geometry() & Frame;
+    if (qint64(common.width()) * common.height() > most) {
+      most = qint64(common.width()) * common.height();
+      best = s;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void TForm::Place(bool Centred) {
+  QScreen* screen = Centred ? QGuiApplication::primaryScreen() : ScreenOf(frameGeometry());
   if (!screen) return;
   // A window's position is that of its frame; before the window manager has framed the
   // window the frame is the client area.
   const QRect area = screen->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+  const QRect frame = frameGeometry();
+  const QSize border = frame.size() - size();
+  // Larger than the free area, the window is made smaller, down to its least size; what
+  // still does not fit goes off at the right and the bottom, never the title bar.
+  const QSize fitted = size().boundedTo(area.size() - border).expandedTo(minimumSize());
+  if (fitted != size()) resize(fitted);
+  const QSize outer = fitted + border;
+  QPoint at = Centred ? area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2)
+                      : frame.topLeft();
+  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+  if (at != frame.topLeft()) move(at);
+}
+
+void TForm::WatchScreens() {
+  if (m_watching || !windowHandle()) return;
+  m_watching = true;
+  // A screen's free area changes with its mode and with the panels on it; screens come
+  // and go. Whatever the change, the form looks once after it.
+  auto later = [this] {
+    if (m_keepPending) return;
+    m_keepPending = true;
+    QTimer::singleShot(0, this, [this] {
+      m_keepPending = false;
+      KeepOnScreen();
+    });
+  };
+  auto watch = [this, later](QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, later);
+    connect(screen, &QScreen::availableGeometryChanged, this, later);
+  };
+  for (QScreen* s : QGuiApplication::screens()) watch(s);
+  connect(qApp, &QGuiApplication::screenAdded, this, [watch, later](QScreen* s) {
+    watch(s);
+    later();
+  });
+  connect(qApp, &QGuiApplication::screenRemoved, this, later);
+  connect(qApp, &QGuiApplication::primaryScreenChanged, this, later);
+  connect(windowHandle(), &QWindow::screenChanged, this, later);
+}
+
+void TForm::KeepOnScreen() {
+  if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  // A form that lies wholly on the screens' free areas stays where the user put it, even
+  // across two screens.
+  QRegion free;
+  for (QScreen* s : QGuiApplication::screens()) free += s->availableGeometry();
+  if (!free.isEmpty() && (QRegion(frameGeometry()) - free).isEmpty()) return;
+  Place(false);
 }
 
 bool TForm::event(QEvent* Event) {
-  // The frame becomes known once the window manager has taken the window: centre it
+  // The frame becomes known once the window manager has taken the window: place it
   // once more then, with its frame, as a window centred by the desktop stands.
   if (m_centring && isVisible() && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize ||
                                     Event->type() == QEvent::WindowActivate)) {
     if (frameGeometry().size() != size()) {
       m_centring = false;
-      Centre();
+      Place(true);
     }
   }
   return QWidget::event(Event);

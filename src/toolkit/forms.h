@@ -35,7 +35,10 @@ class TForm : public QWidget, public TControl {
   void SetFont(const TFont& Font) { ApplyFont(this, Font); }
   void SetIcon(const TIcon& Icon) { setWindowIcon(Icon); }
 
-  // Shows the form, centred on its screen the first time if Position asks for it.
+  // Shows the form, centred on its screen the first time if Position asks for it. A
+  // form never opens with its title bar off the screen: one larger than the screen is
+  // made smaller, down to its least size, and what still does not fit goes off at the
+  // right and the bottom. When the screens change, a form no longer on them comes back.
   void Show();
   void Close() { close(); }
 
@@ -48,13 +51,18 @@ class TForm : public QWidget, public TControl {
   bool event(QEvent* Event) override;
 
  private:
-  // Centres the window with its frame, as far as the frame is known yet.
-  void Centre();
+  // Fits the window with its frame into its screen's free area, centred there if asked,
+  // as far as the frame is known yet.
+  void Place(bool Centred);
+  void WatchScreens();
+  void KeepOnScreen();
   TPosition m_position = poDesigned;
   bool m_showHint = false;
   bool m_placed = false;
   // Set until the window manager has given the frame and the window stands centred with it.
   bool m_centring = false;
+  bool m_watching = false;
+  bool m_keepPending = false;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

@@ -3,6 +3,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
 
+#include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -13,11 +14,41 @@
 
 namespace {
 
-// A tab bar whose tabs are TabHeight high (0: the style's own height).
+// How wide the tab row of Control may be: up to the nearest control stacked in front of
+// it that lies over the row, right of its start (a switcher over the free end of the
+// row); 0 when nothing lies there.
+int tabRowRoom(const QTabWidget* Control, const QTabBar* Bar, int RowHeight) {
+  const QWidget* parent = Control->parentWidget();
+  if (!parent || Control->tabPosition() != QTabWidget::North) return 0;
+  const QRect row(Control->geometry().topLeft() + Bar->pos(), QSize(Control->width() - Bar->x(), RowHeight));
+  int room = 0;
+  bool inFront = false;
+  for (const QObject* o : parent->children()) {
+    if (o == Control) {
+      inFront = true;
+      continue;
+    }
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (!inFront || !w || w->isWindow() || w->isHidden() || !w->geometry().intersects(row)) continue;
+    if (const int end = w->x() - row.left(); end > 0) room = room ? std::min(room, end) : end;
+  }
+  return room;
+}
+
+// A tab bar whose tabs are TabHeight high (0: the style's own height), and whose row
+// ends where a control in front of it begins: tabs that do not fit there scroll, with
+// their captions whole, so no tab slides under that control.
 class TabBar : public QTabBar {
  public:
   using QTabBar::QTabBar;
   int height = 0;
+
+  QSize sizeHint() const override {
+    QSize s = QTabBar::sizeHint();
+    if (const auto* control = qobject_cast<const QTabWidget*>(parentWidget()))
+      if (const int room = tabRowRoom(control, this, s.height()); room > 0 && s.width() > room) s.setWidth(room);
+    return s;
+  }
 
  protected:
   QSize tabSizeHint(int index) const override {
@@ -25,6 +56,53 @@ class TabBar : public QTabBar {
     if (height > 0) s.setHeight(height);
     return s;
   }
+};
+
+// Lays the tab row out again when a control beside the page control moves, shows, hides
+// or comes in front of it.
+class RowWatcher : public QObject {
+ public:
+  explicit RowWatcher(QTabWidget* Control) : QObject(Control), m_control(Control) {
+    Control->installEventFilter(this);
+    if (QWidget* parent = Control->parentWidget()) {
+      parent->installEventFilter(this);
+      for (QObject* o : parent->children())
+        if (o != Control && o->isWidgetType()) o->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* E) override {
+    switch (E->type()) {
+      case QEvent::ChildAdded:
+        if (Watched == m_control->parentWidget()) {
+          QObject* child = static_cast<QChildEvent*>(E)->child();
+          if (child != m_control && child->isWidgetType()) child->installEventFilter(this);
+        }
+        Again();
+        break;
+      case QEvent::ChildRemoved:
+        if (Watched == m_control->parentWidget()) Again();
+        break;
+      case QEvent::Move:
+      case QEvent::ZOrderChange:
+        if (Watched != m_control->parentWidget()) Again();
+        break;
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+        // The control's own size leaves the room as it is.
+        if (Watched != m_control->parentWidget() && Watched != m_control) Again();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Again() { m_control->tabBar()->updateGeometry(); }
+  QTabWidget* m_control;
 };
 
 
@@ -127,6 +205,8 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
   (void)factoryInstalled;
   setTabBar(new TabBar(this));
+  tabBar()->setElideMode(Qt::ElideNone);
+  new RowWatcher(this);
   setAutoFillBackground(true);
   // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
   // row): the control repaints its frame itself, and the stack of pages draws nothing.
