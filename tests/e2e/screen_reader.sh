@@ -6,6 +6,9 @@
 # menu bar's keyboard mode.
 set -euo pipefail
 binary=$1
+. "$(dirname "$0")/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth openbox xprop setxkbmap xdotool orca /usr/bin/python3 atspi-python \
+  /usr/libexec/at-spi-bus-launcher
 
 if [ -z "${SR_INNER:-}" ]; then
   export SR_INNER=1

@@ -6,6 +6,8 @@
 # respect the choice in the second.
 set -euo pipefail
 binary=$1
+. "$(dirname "$0")/requires.sh"
+require weston Xwayland xdotool xprop xwininfo timeout qt-plugin:platforms/libqwayland-generic.so
 title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
 
 XDG_RUNTIME_DIR=$(mktemp -d)
