@@ -15,17 +15,19 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # Expects Line, whole, among the lines of the output File.
 has() { grep -qxF -- "$2" "$1" || fail "no line '$2' in: $(cat "$1")"; }
+# A goal's line in the summary: the benchmark and platform, then the goal as printed.
+goal() { printf '%-30s %-58s %8.3f  (<= %.2f)  %s' "$1" "$2" "$3" "$4" "$5"; }
 
 BENCH_PLATFORMS=offscreen "$source_dir/bench/run" "$work" >"$work/all.out" 2>&1
 status=$?
 [ "$status" -ne 0 ] || fail "bench/run ended with status 0 although a benchmark failed"
 sed -n '/^== goals$/,$p' "$work/all.out" >"$work/summary"
 grep -q 'MISSED' "$work/summary" || fail "no summary with its goals: $(cat "$work/all.out")"
-has "$work/summary" "bench_alpha, offscreen: $(printf '%-58s %8.3f  (<= %.2f)  %s' 'a met goal' 0.5 1 ok)"
-has "$work/summary" "bench_alpha, offscreen: $(printf '%-58s %8.3f  (<= %.2f)  %s' 'a missed goal' 1.5 1 MISSED)"
-grep -q '^bench_alpha, offscreen: a goal that could not be measured .*MISSED (not measured: no counter here)$' \
+has "$work/summary" "$(goal 'bench_alpha, offscreen:' 'a met goal' 0.5 1 ok)"
+has "$work/summary" "$(goal 'bench_alpha, offscreen:' 'a missed goal' 1.5 1 MISSED)"
+grep -q '^bench_alpha, offscreen: *a goal that could not be measured .*MISSED (not measured: no counter here)$' \
   "$work/summary" || fail "the goal not measured is not listed as missed: $(cat "$work/summary")"
-has "$work/summary" "bench_beta_failing, offscreen: $(printf '%-58s %8.3f  (<= %.2f)  %s' 'a met goal' 0.5 1 ok)"
+has "$work/summary" "$(goal 'bench_beta_failing, offscreen:' 'a met goal' 0.5 1 ok)"
 has "$work/summary" "bench_beta_failing, offscreen: ended with status 3; any goals after that point are missing"
 has "$work/summary" "4 goals, 2 missed, 1 benchmark runs failed"
 grep -q 'not a goal' "$work/summary" && fail "a figure that is no goal reached the summary"
