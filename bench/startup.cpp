@@ -181,10 +181,10 @@ int idlePlain(int argc, char** argv) {
 
 // Counts sixty ticks of a clock, then ends Loop. Qt wakes a program for its clock and its
 // caret's blinks at once where it can: it moves each timer by up to 5 % of its interval onto
-// whole and half seconds, so that after a few seconds both the ticks and the blinks come
-// together on that grid. The span runs from a quarter of a second after the fifth tick, a
-// quiet moment, to the same moment after the sixty-fifth: sixty ticks and 120 blinks, each
-// with its paint, on both sides. The pointer is put in the screen's corner first, away from
+// whole and half seconds, so that within ten seconds the ticks and the blinks come together
+// on that grid, and the ticks and blinks of one moment are painted together. The span runs
+// from a quarter of a second after the tenth tick, a quiet moment, to the same moment after
+// the seventieth: sixty ticks and 120 blinks with their paints, on both sides alike. The pointer is put in the screen's corner first, away from
 // either window, so that no hint or tooltip comes into the span.
 class TickSpan {
  public:
@@ -200,7 +200,7 @@ class TickSpan {
         loop.quit();
       });
   }
-  static constexpr int kFirst = 5, kCounted = 60, kQuiet = 250;
+  static constexpr int kFirst = 10, kCounted = 60, kQuiet = 250;
 
  private:
   QEventLoop& loop;
