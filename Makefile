@@ -55,11 +55,15 @@ build-asan:
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark, or those BENCH names (BENCH=startup, BENCH="edit tool_bars"), on the
+# offscreen platform and under Xvfb, or on those PLATFORMS names.
+BENCH     ?=
+PLATFORMS ?= offscreen Xvfb
 bench:
 	@scripts/install-deps run bench
 	$(call configure,$(BUILD),-DBARDEMO_BENCH=ON,-DBUILD_TESTING=OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	bench/run $(BUILD)
+	BENCH_PLATFORMS="$(PLATFORMS)" bench/run $(BUILD) $(BENCH)
 
 # The monkey for as long as asked: EVENTS random events for each of SEEDS, a process for
 # each seed and JOBS of them at a time, in the sanitizer build with ASAN=1. Each seed's

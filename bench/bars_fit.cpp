@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   std::printf("chevron menu of the menu bar at 280 px: %.2f ms (median of %d)\n", open, kRounds);
   std::printf("window 632 <-> 400 px with the demo bar wrapping (%d rows at 632): %.2f ms (median of %d)\n", rows, fit,
               kRounds);
-  printGoal("chevron menu opened and drawn, ms / 16", open / 16, 1.0);
-  printGoal("band re-fitted after a window resize, ms / 16", fit / 16, 1.0);
+  printGoal("chevron menu opened and drawn, ms", open, 16);
+  printGoal("band re-fitted after a window resize, ms", fit, 16);
   delete Form1;
   return 0;
 }

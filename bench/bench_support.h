@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks share: the window started as the program starts it, a stopwatch,
-// the median of a set of timings and the line that reports a goal.
+// the median of a set of timings and the line that reports a goal (goal.h).
 
+#include "goal.h"
 #include "main_form.h"
 #include "toolkit/application.h"
 
@@ -36,13 +37,4 @@ double timeMs(F&& work) {
 inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Prints one goal as the ratio it holds against its limit, with MISSED beside a missed
-// one; bench/run gathers these lines into the summary at the end of `make bench`.
-inline bool printGoal(const char* what, double ratio, double limit) {
-  const bool met = ratio <= limit;
-  std::printf("  goal: %-58s %6.3f  (<= %.2f)  %s\n", what, ratio, limit, met ? "ok" : "MISSED");
-  std::fflush(stdout);
-  return met;
 }

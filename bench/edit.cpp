@@ -31,8 +31,6 @@ double stepMs(F&& step) {
   });
 }
 
-const char* verdict(bool ok) { return ok ? "ok" : "MISSED"; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,27 +100,32 @@ int main(int argc, char** argv) {
   const auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
   std::printf("address edit (platform %s), each step until painted, medians\n",
               qPrintable(QGuiApplication::platformName()));
-  std::printf("  5 MB: keystroke %7.2f ms  goal < 16 %s\n", k, verdict(k < 16));
-  std::printf("  5 MB: paste of 100 KB %7.2f ms  goal < 16 %s\n", p, verdict(p < 16));
-  std::printf("  5 MB: undo of the paste %7.2f ms  goal < 16 %s\n", u, verdict(u < 16));
+  std::printf("  5 MB: keystroke %.2f ms, paste of 100 KB %.2f ms, undo of the paste %.2f ms\n", k, p, u);
   std::printf("  5 MB: slowest keystroke %.2f ms, paste %.2f ms, undo %.2f ms (of %d each; the first keystroke %.2f ms)%s\n",
               slowest(bigKey), slowest(bigPaste), slowest(bigUndo), int(bigKey.size()), bigKey.front(),
               whole ? "" : "  (the text came out wrong)");
   const char* names[3] = {"keystroke", "paste of 16 characters", "undo of the paste"};
   const std::vector<double>* steps[3] = {key, paste, undo};
+  double ratios[3] = {};
   for (int i = 0; i < 3; ++i) {
     const double ours = median(steps[i][0]), theirs = median(steps[i][1]), ratio = ours / theirs;
-    std::printf("  100 characters: %s %.3f ms, plain QLineEdit %.3f ms, ratio %.2f  goal <= 1.2 %s\n", names[i], ours,
-                theirs, ratio, verdict(ratio <= 1.2));
+    std::printf("  100 characters: %s %.3f ms, plain QLineEdit %.3f ms, ratio %.2f\n", names[i], ours, theirs, ratio);
+    ratios[i] = ratio;
   }
   std::printf("  (Edit1 in the window, with status panel 1 following it: keystroke %.3f ms, paste %.3f ms, undo %.3f ms)\n",
               median(key[2]), median(paste[2]), median(undo[2]));
   if (!same) std::printf("  (the two edits ended with different texts)\n");
   const double textMb = kBig * 2.0 / (1024 * 1024);
   const double aboveMb = (bigPeak - idlePeak) / 1024.0;
-  std::printf("  memory: peak %.1f MB above the idle peak for a text of %.1f MB as UTF-16, ratio %.2f  goal <= 3 %s\n",
-              aboveMb, textMb, aboveMb / textMb, verdict(aboveMb / textMb <= 3));
-  std::fflush(stdout);
+  std::printf("  memory: peak %.1f MB above the idle peak for a text of %.1f MB as UTF-16, ratio %.2f\n", aboveMb,
+              textMb, aboveMb / textMb);
+  printGoal("5 MB: keystroke until painted, ms", k, 16);
+  printGoal("5 MB: paste of 100 KB until painted, ms", p, 16);
+  printGoal("5 MB: undo of the paste until painted, ms", u, 16);
+  printGoal("100 characters: keystroke / plain QLineEdit", ratios[0], 1.2);
+  printGoal("100 characters: paste / plain QLineEdit", ratios[1], 1.2);
+  printGoal("100 characters: undo / plain QLineEdit", ratios[2], 1.2);
+  printGoal("5 MB: peak memory above the idle peak / the text's size", aboveMb / textMb, 3);
   Application->Finalize();
   return 0;
 }

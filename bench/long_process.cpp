@@ -5,12 +5,18 @@
 //      synchronous repaint of an opaque plain widget of ProgressBar2's size, standing
 //      where it stands, that fills the part of itself that the step reaches;
 //   3. the divisions alone, through the program's TrialDivisions and as the plain loop.
-// Goals: 1 costs at most 1.2 x 2; TrialDivisions is within 10 % of the plain loop.
+// 1 and 2 are timed, and counted with callgrind (counts.h), each in a process of its own
+// from the click's start to its end: the least of a few processes, since the count moves
+// by about 1 % with the state of the heap. Goals: 1 runs at most 1.10 x the instructions
+// of 2; TrialDivisions takes at most 1.10 x the time of the plain loop.
 //
 //   bench_long_process          runs the comparison and prints the figures
 //   bench_long_process profile  only runs the long process, 50 times, for a profiler
+//   bench_long_process count|count-floor  one long process, or one pass of its floor,
+//                               counted (internal)
 
 #include "bench_support.h"
+#include "counts.h"
 #include "pages/long_process.h"
 #include "toolkit/page_control.h"
 #include "toolkit/progress_bar.h"
@@ -68,6 +74,16 @@ __attribute__((noipa)) TTrialDivision plainDivisions(int n) {
   return result;
 }
 
+// One pass of the floor: the divisions of every number and a step of Bar after each.
+int floorPass(FloorBar* Bar) {
+  int found = 0;
+  for (int n = 1; n <= kLast; ++n) {
+    found += plainDivisions(n).Prime();
+    Bar->stepIt();
+  }
+  return found;
+}
+
 // A window of Form1's size with Bar where ProgressBar2 stands.
 std::unique_ptr<QWidget> windowAround(QWidget* bar) {
   auto window = std::make_unique<QWidget>();
@@ -87,6 +103,25 @@ int main(int argc, char** argv) {
   Form1->TabSheet5->Show();
   if (argc > 1 && QByteArray(argv[1]) == "profile") {
     for (int i = 0; i < 50; ++i) Form1->ButtonLongProcessClick(Form1->ButtonLongProcess);
+    Application->Finalize();
+    return 0;
+  }
+  if (argc > 1 && (QByteArray(argv[1]) == "count" || QByteArray(argv[1]) == "count-floor")) {
+    const bool floor = QByteArray(argv[1]) == "count-floor";
+    std::unique_ptr<QWidget> window;
+    FloorBar* bar = nullptr;
+    if (floor) {
+      bar = new FloorBar(nullptr);
+      window = windowAround(bar);
+    }
+    QTest::qWait(200);
+    countBegin();
+    if (floor)
+      floorPass(bar);
+    else
+      Form1->ButtonLongProcessClick(Form1->ButtonLongProcess);
+    countEnd();
+    window.reset();
     Application->Finalize();
     return 0;
   }
@@ -115,14 +150,7 @@ int main(int argc, char** argv) {
 
     QCoreApplication::processEvents();
     floorPaints.paints = 0;
-    base.push_back(timeMs([&] {
-      int found = 0;
-      for (int n = 1; n <= kLast; ++n) {
-        found += plainDivisions(n).Prime();
-        floor->stepIt();
-      }
-      plainPrimes = found;
-    }));
+    base.push_back(timeMs([&] { plainPrimes = floorPass(floor); }));
     ratios.push_back(app.back() / base.back());
 
     QCoreApplication::processEvents();
@@ -167,10 +195,29 @@ int main(int argc, char** argv) {
   std::printf("     QProgressBar steps alone      %8.2f ms  (for comparison)\n", q);
   std::printf("  3. TrialDivisions, 1..5000       %8.2f ms  (%lld divisions, %d primes)\n", w, divisions, primes);
   std::printf("     plain loop, same divisions    %8.2f ms  (%lld divisions, %d primes)\n", l, plainCount, plainPrimes);
-  printGoal("long process / its floor (1 / 2)", r, 1.20);
-  printGoal("TrialDivisions / the plain loop", w / l, 1.10);
+  std::printf("     ratio 1 / 2 (median of each round's)  %.3f\n", r);
+  printGoal("TrialDivisions / the plain loop, time", w / l, 1.10);
   stockWindow.reset();
   floorWindow.reset();
+  std::fflush(stdout);
+
+  constexpr int kCounts = 3;
+  std::vector<counts::Job> ours, floors;
+  for (int i = 0; i < kCounts; ++i) {
+    ours.push_back({counts::Measure::Span, {"count"}});
+    floors.push_back({counts::Measure::Span, {"count-floor"}});
+  }
+  std::vector<counts::Job*> jobs;
+  for (int i = 0; i < kCounts; ++i) jobs.insert(jobs.end(), {&ours[i], &floors[i]});
+  counts::run(QString::fromLocal8Bit(argv[0]), jobs);
+  counts::Job least{counts::Measure::Span, {}}, leastFloor{counts::Measure::Span, {}};
+  least.value = counts::least(ours, &least.failure);
+  leastFloor.value = counts::least(floors, &leastFloor.failure);
+  std::printf("instructions (callgrind, %s), one long process, least of %d processes: ButtonLongProcessClick %s, "
+              "floor %s (each side's processes within %.2f %% and %.2f %%)\n",
+              qPrintable(counts::platform()), kCounts, counts::figure(least, 1e6, " M", 2).constData(),
+              counts::figure(leastFloor, 1e6, " M", 2).constData(), counts::spread(ours), counts::spread(floors));
+  counts::printRatioGoal("long process instructions / its floor", least, leastFloor, 1.10);
   Application->Finalize();
   return 0;
 }

@@ -3,26 +3,34 @@
 //   - the same window as the program's built from plain Qt widgets (plain_window.h);
 //   - at idle, a plain window doing the same visible work: a focused line edit with its
 //     caret blinking and a label showing the clock.
+// Each is timed, and counted with callgrind (counts.h): a start from exec to the first
+// paint and the exit that follows it, the whole process on both sides; sixty ticks of the
+// clock (TickSpan). Massif gives the peak heap of the same starts.
 //
 //   bench_startup                  runs the comparison and prints the figures
 //   bench_startup app|plain|widgets  one start of the program, the minimal window or the
 //                                  plain-widgets window (internal)
 //   bench_startup describe         prints the program's window as plain_window.h reads it (internal)
 //   bench_startup idle|idle-plain  3 s of idle time of the program or of the plain window (internal)
+//   bench_startup ticks|ticks-plain  sixty clock ticks of either, counted (internal)
 
 #include "bench_support.h"
+#include "counts.h"
 #include "plain_window.h"
 #include "toolkit/status_bar.h"
+#include "toolkit/timer.h"
 #include "toolkit/track_bar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -34,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -134,23 +143,93 @@ void idleCost() {
   std::printf("%.3f %.3f\n", used, wall.elapsed() / 1000.0);
 }
 
+// The plain window of the idle comparison, its caret blinking and its clock running.
+struct PlainIdleWindow {
+  QWidget window;
+  QLineEdit* edit = new QLineEdit(QStringLiteral("about:blank"), &window);
+  QLabel* clock = new QLabel(&window);
+  QTimer timer;
+  std::function<void()> ticked;
+
+  PlainIdleWindow() {
+    window.resize(632, 424);
+    edit->setGeometry(111, 59, 517, 21);
+    clock->setGeometry(500, 405, 132, 19);
+    QObject::connect(&timer, &QTimer::timeout, clock, [this] {
+      clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+      if (ticked) ticked();
+    });
+    timer.start(1000);
+  }
+
+  bool show() {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    window.activateWindow();
+    edit->setFocus();
+    return true;
+  }
+};
+
 int idlePlain(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.resize(632, 424);
-  auto* edit = new QLineEdit(QStringLiteral("about:blank"), &window);
-  edit->setGeometry(111, 59, 517, 21);
-  auto* clock = new QLabel(&window);
-  clock->setGeometry(500, 405, 132, 19);
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, clock,
-                   [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
-  timer.start(1000);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  window.activateWindow();
-  edit->setFocus();
+  PlainIdleWindow plain;
+  if (!plain.show()) return 1;
   idleCost();
+  return 0;
+}
+
+// Counts sixty ticks of a clock, then ends Loop. Qt wakes a program for its clock and its
+// caret's blinks at once where it can: it moves each timer by up to 5 % of its interval onto
+// whole and half seconds, so that within ten seconds the ticks and the blinks come together
+// on that grid, and the ticks and blinks of one moment are painted together. The span runs
+// from a quarter of a second after the tenth tick, a quiet moment, to the same moment after
+// the seventieth: sixty ticks and 120 blinks with their paints, on both sides alike. The pointer is put in the screen's corner first, away from
+// either window, so that no hint or tooltip comes into the span.
+class TickSpan {
+ public:
+  explicit TickSpan(QEventLoop& Loop) : loop(Loop) {
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+  }
+  void ticked() {
+    ++ticks;
+    if (ticks == kFirst) QTimer::singleShot(kQuiet, Qt::PreciseTimer, [] { countBegin(); });
+    if (ticks == kFirst + kCounted)
+      QTimer::singleShot(kQuiet, Qt::PreciseTimer, [this] {
+        countEnd();
+        loop.quit();
+      });
+  }
+  static constexpr int kFirst = 10, kCounted = 60, kQuiet = 250;
+
+ private:
+  QEventLoop& loop;
+  int ticks = 0;
+};
+
+int ticksPlain(int argc, char** argv) {
+  QApplication app(argc, argv);
+  PlainIdleWindow plain;
+  QEventLoop loop;
+  TickSpan span(loop);
+  plain.ticked = [&] { span.ticked(); };
+  if (!plain.show()) return 1;
+  loop.exec();
+  return 0;
+}
+
+int ticks(int argc, char** argv) {
+  if (!openForm(argc, argv)) return 1;
+  Form1->activateWindow();
+  QEventLoop loop;
+  TickSpan span(loop);
+  TNotifyEvent clock = Form1->Timer1->OnTimer;
+  Form1->Timer1->OnTimer = [&](TObject* Sender) {
+    clock(Sender);
+    span.ticked();
+  };
+  loop.exec();
+  Application->Finalize();
   return 0;
 }
 
@@ -233,6 +312,8 @@ int main(int argc, char** argv) {
   if (mode == "describe") return describe(argc, argv);
   if (mode == "idle") return idle(argc, argv);
   if (mode == "idle-plain") return idlePlain(argc, argv);
+  if (mode == "ticks") return ticks(argc, argv);
+  if (mode == "ticks-plain") return ticksPlain(argc, argv);
 
   const QString self = QString::fromLocal8Bit(argv[0]);
   QTemporaryFile description;
@@ -262,13 +343,10 @@ int main(int argc, char** argv) {
     againstWidgets.push_back(s[0].ms / s[2].ms);
   }
   std::printf("start-up to first paint (median of %d): program %.1f ms, minimal Qt window %.1f ms, "
-              "the same window of plain Qt widgets %.1f ms\n",
-              kRuns, median(ms[0]), median(ms[1]), median(ms[2]));
+              "the same window of plain Qt widgets %.1f ms; ratios %.2f and %.2f\n",
+              kRuns, median(ms[0]), median(ms[1]), median(ms[2]), median(againstPlain), median(againstWidgets));
   std::printf("peak RSS: program %.1f MiB, minimal Qt window %.1f MiB, plain Qt widgets %.1f MiB\n",
               median(rss[0]) / 1024, median(rss[1]) / 1024, median(rss[2]) / 1024);
-  printGoal("start-up / minimal Qt window", median(againstPlain), 1.2);
-  printGoal("start-up / the same window of plain Qt widgets", median(againstWidgets), 1.0);
-  printGoal("peak RSS / minimal Qt window", median(rss[0]) / median(rss[1]), 1.2);
 
   auto idleRun = [&](const char* mode) {
     QProcess p;
@@ -293,9 +371,8 @@ int main(int argc, char** argv) {
   }
   const double idleOurs = used / seconds, idlePlainCost = plainUsed / plainSeconds;
   std::printf("idle with the clock running: program %.2f ms CPU per second, plain window with a focused line edit "
-              "and a clock %.2f ms per second, over %.1f s\n",
-              idleOurs, idlePlainCost, seconds);
-  printGoal("idle CPU / the plain window's", idleOurs / idlePlainCost, 1.1);
+              "and a clock %.2f ms per second, over %.1f s; ratio %.2f\n",
+              idleOurs, idlePlainCost, seconds, idleOurs / idlePlainCost);
   if (latency < 0 || latency > 2000)
     std::printf("hint latency: not measured, the pointer's arrival was not seen\n");
   else
@@ -303,5 +380,44 @@ int main(int argc, char** argv) {
         "hint latency: panel 0 shows the hint %d pass(es) of the loop after the one that handles the pointer's "
         "arrival (0: the same pass), %.3f ms after it\n",
         passes, latency);
+  std::fflush(stdout);
+
+  // The counts. The two idle spans take a minute each, so they go first, and the starts
+  // are counted beside them.
+  using counts::Job;
+  using counts::Measure;
+  std::vector<Job> idles{{Measure::Span, {"ticks"}}, {Measure::Span, {"ticks-plain"}}};
+  // The heap's peak moves by a per cent or two with the order in which events arrive: the
+  // least of a few starts each.
+  constexpr int kHeapRuns = 5;
+  std::vector<Job> starts, heapRuns[3];
+  for (int k = 0; k < 3; ++k) {
+    starts.push_back({Measure::Process, {kinds[k]}});
+    for (int i = 0; i < kHeapRuns; ++i) heapRuns[k].push_back({Measure::PeakHeap, {kinds[k]}});
+  }
+  std::vector<Job*> jobs;
+  for (auto* list : {&idles, &starts, &heapRuns[0], &heapRuns[1], &heapRuns[2]})
+    for (Job& j : *list) jobs.push_back(&j);
+  counts::run(self, jobs);
+  std::vector<Job> heaps(3, Job{Measure::PeakHeap, {}});
+  for (int k = 0; k < 3; ++k) heaps[k].value = counts::least(heapRuns[k], &heaps[k].failure);
+  const auto mega = [](const Job& j) { return counts::figure(j, 1e6, " M"); };
+  const auto mib = [](const Job& j) { return counts::figure(j, 1024.0 * 1024, " MiB", 2); };
+  std::printf("instructions (callgrind, %s), exec to the first paint and exit: program %s, minimal Qt window %s, "
+              "plain Qt widgets %s\n",
+              qPrintable(counts::platform()), mega(starts[0]).constData(), mega(starts[1]).constData(),
+              mega(starts[2]).constData());
+  counts::printRatioGoal("start-up instructions / same window of plain Qt widgets", starts[0], starts[2], 0.85);
+  counts::printRatioGoal("start-up instructions / minimal Qt window", starts[0], starts[1], 1.45);
+  std::printf("peak heap (massif, %s), exec to exit, least of %d starts: program %s, minimal Qt window %s, plain Qt "
+              "widgets %s\n",
+              qPrintable(counts::platform()), kHeapRuns, mib(heaps[0]).constData(), mib(heaps[1]).constData(),
+              mib(heaps[2]).constData());
+  counts::printRatioGoal("peak heap / minimal Qt window", heaps[0], heaps[1], 1.5);
+  if (heaps[0].failure.isEmpty() && heaps[2].failure.isEmpty())
+    std::printf("  peak heap / plain Qt widgets %.3f\n", heaps[0].value / heaps[2].value);
+  std::printf("instructions (callgrind, %s), %d clock ticks at idle: program %s, plain caret and clock window %s\n",
+              qPrintable(counts::platform()), TickSpan::kCounted, mega(idles[0]).constData(), mega(idles[1]).constData());
+  counts::printRatioGoal("idle instructions, 60 ticks / plain caret and clock window", idles[0], idles[1], 0.65);
   return 0;
 }

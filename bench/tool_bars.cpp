@@ -183,10 +183,9 @@ int main(int argc, char** argv) {
               hoverA, hoverB, hoverA / hoverB, hoverA / 9, a.worstHover, b.worstHover);
   std::printf("  open+close 6 menus:     %.3f ms / %.3f ms = %.2fx; per menu %.3f ms, worst menu %.3f ms (plain worst %.3f ms)\n",
               menuA, menuB, menuA / menuB, menuA / 6, a.worstMenu, b.worstMenu);
-  std::printf("  goals: each step under 16 ms: %s; at most 1.5x plain: hover %s, menus %s\n",
-              a.worstHover < 16 && a.worstMenu < 16 ? "met" : "NOT met", hoverA <= 1.5 * hoverB ? "met" : "NOT met",
-              menuA <= 1.5 * menuB ? "met" : "NOT met");
-  std::fflush(stdout);
+  printGoal("tool bars: slowest hover or menu step, ms", std::max(a.worstHover, a.worstMenu), 16);
+  printGoal("hover across the demo buttons / plain Qt tool buttons", hoverA / hoverB, 1.5);
+  printGoal("menu-bar menus opened and closed / plain Qt menus", menuA / menuB, 1.5);
   delete window;
   Application->Finalize();
   return 0;

@@ -4,6 +4,8 @@
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth /usr/bin/python3 atspi-python /usr/libexec/at-spi-bus-launcher
 
 if [ -z "${A11Y_INNER:-}" ]; then
   export A11Y_INNER=1

@@ -5,6 +5,9 @@
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth openbox xprop setxkbmap xdotool /usr/bin/python3 atspi-python \
+  /usr/libexec/at-spi-bus-launcher
 
 if [ -z "${FAK_INNER:-}" ]; then
   export FAK_INNER=1

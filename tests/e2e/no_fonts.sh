@@ -7,6 +7,8 @@ set -euo pipefail
 binary=$1
 shots=$2
 mkdir -p "$shots"
+. "$(dirname "$0")/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth import /usr/bin/python3 atspi-python /usr/libexec/at-spi-bus-launcher
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${E2E_INNER:-}" ]; then

@@ -7,6 +7,9 @@
 # track bars, a progress bar, Ctrl+Tab between the pages, a menu and the menu bar.
 set -euo pipefail
 binary=$1
+. "$(dirname "$0")/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth openbox xprop setxkbmap xdotool orca /usr/bin/python3 atspi-python \
+  /usr/libexec/at-spi-bus-launcher
 
 if [ -z "${SR_INNER:-}" ]; then
   export SR_INNER=1

@@ -7,6 +7,8 @@ set -euo pipefail
 binary=$1
 shots=$2
 mkdir -p "$shots"
+. "$(dirname "$0")/requires.sh"
+require xvfb-run Xvfb xauth openbox xdotool xprop xwininfo xrandr import
 title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
 
 if [ -z "${E2E_INNER:-}" ]; then

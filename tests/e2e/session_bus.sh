@@ -5,6 +5,8 @@
 # found even when it has left the program's process group (dbus-launch does).
 set -euo pipefail
 binary=$1
+. "$(dirname "$0")/requires.sh"
+require xvfb-run Xvfb xauth openbox xprop xdotool
 title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
 
 if [ -z "${E2E_INNER:-}" ]; then

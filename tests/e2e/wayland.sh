@@ -10,6 +10,8 @@
 set -euo pipefail
 binary=$1
 helper=$2
+. "$(dirname "$0")/requires.sh"
+require xvfb-run Xvfb xauth weston Xwayland xdotool xprop xwininfo timeout qt-plugin:platforms/libqwayland-generic.so
 title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
 
 if [ -z "${E2E_INNER:-}" ]; then

@@ -5,6 +5,8 @@
 set -euo pipefail
 binary=$1
 shots=$2
+. "$(dirname "$0")/requires.sh"
+require xvfb-run Xvfb xauth openbox xdotool xprop xwininfo import
 mkdir -p "$shots"
 title='TCoolBar/TToolBar/TStatusBar - демонстрационная программа'
 

@@ -3,6 +3,8 @@
 # accessibility bus that a screen reader meets a program on, so that Qt's bridge to
 # screen readers is live and the test hears what the program tells them.
 set -euo pipefail
+. "$(dirname "$0")/../e2e/requires.sh"
+require dbus-run-session xvfb-run Xvfb xauth /usr/libexec/at-spi-bus-launcher
 
 if [ -z "${A11Y_BUS_INNER:-}" ]; then
   export A11Y_BUS_INNER=1
