@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QWidget>
 
+class TKeyboardMode;
+
 using TIcon = QIcon;
 
 enum TPosition { poDesigned, poScreenCenter };
@@ -42,6 +44,9 @@ class TForm : public QWidget, public TControl {
   // Raises OnCreate and completes the tab order; the application calls it once.
   void DoCreate();
 
+  // The keyboard mode of the form's bars (F10, Alt).
+  TKeyboardMode* KeyboardMode() const { return m_keyboardMode; }
+
   TNotifyEvent OnCreate;
 
  protected:
@@ -55,6 +60,7 @@ class TForm : public QWidget, public TControl {
   bool m_placed = false;
   // Set until the window manager has given the frame and the window stands centred with it.
   bool m_centring = false;
+  TKeyboardMode* m_keyboardMode;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

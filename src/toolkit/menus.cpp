@@ -1,5 +1,6 @@
 #include "toolkit/menus.h"
 
+#include "toolkit/application.h"
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
@@ -41,4 +42,15 @@ void TPopupMenu::mouseReleaseEvent(QMouseEvent* E) {
     return;
   }
   QMenu::mouseReleaseEvent(E);
+}
+
+void HighlightFirstItem(QMenu* Menu) {
+  if (!Menu) return;
+  for (QAction* a : Menu->actions())
+    if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+      Menu->setActiveAction(a);
+      // Highlighting from code raises no input event; the status bar must still follow.
+      if (Application) Application->InvalidateHint();
+      return;
+    }
 }

@@ -82,6 +82,11 @@ class TToolBar : public QWidget, public TControl {
   // the buttons that do not fit; nullptr while all fit.
   QWidget* Chevron() const;
   TPopupMenu* ChevronMenu() const;
+  // The keyboard mode highlights the chevron as it does a button, and drops its menu,
+  // with its first entry highlighted when ByKeyboard.
+  bool ChevronHighlighted() const;
+  void SetChevronHighlighted(bool Value);
+  void DropChevronMenu(bool ByKeyboard);
 
   // Lays the buttons out again now; every change of the bar or a button calls it.
   void Relayout();

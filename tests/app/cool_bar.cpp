@@ -294,10 +294,12 @@ class CoolBarTest : public QObject {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->CoolBar1);
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
-    QCOMPARE(bar->text(QAccessible::Name), QString("CoolBar1"));
+    // Nothing a person sees names the cool bar; a screen reader passes over it.
+    QCOMPARE(bar->text(QAccessible::Name), QString());
     QCOMPARE(bar->childCount(), 3);
-    // Named by their text, or else by their controls: the tool bars by their captions.
-    const QStringList names = {"ToolBar1", "ToolBar2", "Статусная строка"};
+    // Named by their text, or else by their controls: the tool bars by what they are,
+    // never by their component names.
+    const QStringList names = {"Меню", "Панель кнопок", "Статусная строка"};
     for (int i = 0; i < 3; ++i) {
       QAccessibleInterface* b = bar->child(i);
       QCOMPARE(b->role(), QAccessible::Grouping);
@@ -310,8 +312,8 @@ class CoolBarTest : public QObject {
     // After a move the reader follows the new order, and each band keeps its name.
     drag(band(2), {{6, 50}, {6, 30}, {6, -5}});
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QString("Статусная строка"));
-    QCOMPARE(bar->child(1)->text(QAccessible::Name), QString("ToolBar1"));
-    QCOMPARE(bar->child(2)->text(QAccessible::Name), QString("ToolBar2"));
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QString("Меню"));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QString("Панель кнопок"));
   }
 };
 

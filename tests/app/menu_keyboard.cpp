@@ -1,10 +1,12 @@
 // The menu bar from the keyboard alone: F10, or Alt pressed and released by itself,
 // highlights "Файл"; arrows move the highlight, Down, Enter or an access key drops the
-// menu, Esc or a click leaves; the status bar follows and nothing is typed meanwhile.
+// menu, Esc in it goes back to its button, Esc or a click leaves; the status bar follows
+// and nothing is typed meanwhile.
 
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"
+#include "toolkit/hints.h"
 #include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
@@ -123,12 +125,43 @@ class MenuKeyboardTest : public ui::MenuFormTest {
     if (how == 2) cyrillic(u'х');
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
     QCOMPARE(seen, menuButton(button)->DropdownMenu());
     QCOMPARE(first, menuButton(button)->DropdownMenu()->actions().first()->text());
-    // The menu closed, the mode is over and the edit has its focus and text.
+    // Esc closed the menu and left its button highlighted; a second Esc leaves the mode,
+    // and the edit has its focus and text.
+    QCOMPARE(highlighted(), menuButton(button)->objectName());
+    QCOMPARE(panel0(), GetLongHint(menuButton(button)->Hint()));
+    key(Qt::Key_Escape);
     QCOMPARE(highlighted(), QString());
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
     QCOMPARE(Form1->Edit1->Text(), QString("about:blank"));
+  }
+
+  // A menu left by choosing an item ends the mode; one left by a click elsewhere too.
+  void choosingOrClickingOutsideLeaves_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("item chosen") << true;
+    QTest::newRow("click outside") << false;
+  }
+  void choosingOrClickingOutsideLeaves() {
+    QFETCH(bool, choose);
+    key(Qt::Key_F10);
+    key(Qt::Key_Right);
+    ui::WhenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      ui::WaitForHighlight(m);
+      if (choose)
+        QTest::keyClick(m, Qt::Key_Return);
+      else
+        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(-20, m->height() + 20));
+    });
+    key(Qt::Key_Down);
+    QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
+    QCOMPARE(highlighted(), QString());
+    QTest::keyClick(Form1->Edit1, 'z');
+    QCOMPARE(Form1->Edit1->Text(), QString("about:blankz"));
   }
 
   void clickElsewhereLeaves() {

@@ -86,8 +86,8 @@ def main():
 
     toolbars = {b.get_name(): b for b in roles(Atspi.Role.TOOL_BAR)}
     expected = [
-        ("ToolBar1", "Файл", Atspi.Role.PUSH_BUTTON),
-        ("ToolBar2", "ToolButton5", Atspi.Role.CHECK_BOX),
+        ("Меню", "Файл", Atspi.Role.PUSH_BUTTON),
+        ("Панель кнопок", "ToolButton5", Atspi.Role.CHECK_BOX),
     ]
     for bar_name, name, role in expected:
         if bar_name not in toolbars:
