@@ -27,6 +27,26 @@ bool isSubmenu(const QMenu* Menu) {
 
 bool isReturn(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter; }
 
+// A modifier pressed on its way to a chord with another key.
+bool isModifier(int Key) {
+  switch (Key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The toolkit's own words for where a band stands, in the user's language.
 constexpr char kRowPlace[] = "Ряд %1 из %2, место %3 из %4, длина %5 %";
 constexpr char kColumnPlace[] = "Столбец %1 из %2, место %3 из %4, длина %5 %";
@@ -131,10 +151,11 @@ void TKeyboardMode::Enter() {
   if (QApplication::activePopupWidget()) return;
   const std::vector<Stop> stops = Stops();
   if (stops.empty()) return;
-  // The window's menu comes first, as a menu bar is what F10 and Alt reach.
+  // The window's menu comes first, as a menu bar is what F10 and Alt reach; its buttons
+  // may all stand in its chevron.
   for (const Stop& s : stops)
-    for (QWidget* t : Targets(s))
-      if (auto* b = qobject_cast<TToolButton*>(t); b && b->IsMenuButton()) {
+    for (int i = 0; s.Bar && i < s.Bar->ButtonCount(); ++i)
+      if (s.Bar->Buttons(i)->IsMenuButton()) {
         Highlight(Targets(s).front());
         return;
       }
@@ -306,6 +327,7 @@ bool TKeyboardMode::Key(QKeyEvent* Event) {
     Leave();
     return true;
   }
+  if (isModifier(key)) return true;
   Revalidate();
   if (!m_highlight) return true;
   QPointer<QWidget> h = m_highlight;

@@ -4,6 +4,8 @@
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TMenuItem::TMenuItem(TPopupMenu* Menu) : QAction(Menu) {
@@ -45,12 +47,11 @@ void TPopupMenu::mouseReleaseEvent(QMouseEvent* E) {
 }
 
 void HighlightFirstItem(QMenu* Menu) {
-  if (!Menu) return;
-  for (QAction* a : Menu->actions())
-    if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
-      Menu->setActiveAction(a);
-      // Highlighting from code raises no input event; the status bar must still follow.
-      if (Application) Application->InvalidateHint();
-      return;
-    }
+  if (!Menu || Menu->activeAction()) return;
+  // As the Down key does: setActiveAction() would also open the submenu of an item that
+  // has one, which a menu opened from the keyboard leaves closed until Right or Enter.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(Menu, &down);
+  // Highlighting from code raises no input event of the window; the status bar must still follow.
+  if (Application) Application->InvalidateHint();
 }
