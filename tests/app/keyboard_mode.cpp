@@ -9,6 +9,7 @@
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/hints.h"
+#include "toolkit/keyboard_mode.h"
 #include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
@@ -96,6 +97,114 @@ QString current(QMenu* Menu) {
   return (a ? StripAccelerator(a->text()) : QString("(none)")) + ": " + panel0();
 }
 
+// The bands as the bar keeps them, in their order: control, break and stored width,
+// and the rows as they stand.
+QString stored() {
+  QStringList out;
+  for (int i = 0; i < Form1->CoolBar1->Bands().Count(); ++i) {
+    TCoolBand* band = Form1->CoolBar1->Bands()[i];
+    out << QString("%1%2 %3").arg(band->Break() ? "| " : "", band->Control()->Widget()->objectName()).arg(band->Width());
+  }
+  return out.join(", ") + " = " + rows();
+}
+
+// Drags a band by the middle of its grip to points in the bar's coordinates, as a person does.
+void drag(TCoolBand* Band, const QList<QPoint>& Path) {
+  TCoolBar* bar = Band->CoolBar();
+  QTest::mousePress(Band, Qt::LeftButton, {}, Band->GripRect().center());
+  for (const QPoint& p : Path) QTest::mouseMove(Band, Band->mapFrom(bar, p));
+  QTest::mouseRelease(Band, Qt::LeftButton, {}, Band->mapFrom(bar, Path.back()));
+  ui::Idle();
+}
+
+// The middle of a band's grip, in the bar's coordinates.
+QPoint grip(TCoolBand* Band) { return Band->mapTo(Band->CoolBar(), Band->GripRect().center()); }
+
+void click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(6, W->height() / 2)); }
+
+// Ticks entry i of the cool bar page's band list.
+void tickEntry(int I) {
+  TCheckListBox* list = Form1->CheckListBoxCBnd1;
+  list->setCurrentRow(I);
+  QTest::keyClick(list->viewport(), Qt::Key_Space);
+}
+
+TControl* control(const char* Name) { return dynamic_cast<TControl*>(Form1->findChild<QWidget*>(Name)); }
+
+// Whether the mode's highlight is on Band or on a button of its bar.
+bool highlightIsOn(TCoolBand* Band) {
+  if (Band->Highlighted()) return true;
+  auto* bar = dynamic_cast<TToolBar*>(Band->Control());
+  if (!bar) return false;
+  for (int i = 0; i < bar->ButtonCount(); ++i)
+    if (bar->Buttons(i)->Highlighted()) return true;
+  return bar->ChevronHighlighted();
+}
+
+// Enters the mode and goes with Tab to the band of the control Name.
+void reach(const char* Name) {
+  key(Qt::Key_F10);
+  TCoolBand* band = bandOf(control(Name));
+  for (int i = 0; i < 4 && !highlightIsOn(band); ++i) key(Qt::Key_Tab);
+  QVERIFY2(highlightIsOn(band), Name);
+}
+
+// A move made from the keys and by the pointer: both leave the bands the same.
+struct Twin {
+  const char* name;
+  bool changes;
+  bool prepared;  // the demo bar's band first dragged into the first row, at x 300
+  const char* control;
+  std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+  std::function<void(TCoolBand*)> pointer;
+};
+
+const Twin twins[] = {
+    {"up a row", true, false, "ToolBar2", {{Qt::Key_Up, Qt::ShiftModifier}},
+     [](TCoolBand* b) { drag(b, {grip(b) - QPoint(0, 29)}); }},
+    {"up into a new row", true, true, "ToolBar1", {{Qt::Key_Up, Qt::ShiftModifier}},
+     [](TCoolBand* b) { drag(b, {QPoint(grip(b).x(), -5)}); }},
+    {"down a row", true, true, "ToolBar2", {{Qt::Key_Down, Qt::ShiftModifier}},
+     [](TCoolBand* b) { drag(b, {grip(b) + QPoint(0, 29)}); }},
+    // Out of the row and back, dropped where it keeps its length after the other band.
+    {"later in the row", true, true, "ToolBar1", {{Qt::Key_Right, Qt::ShiftModifier}},
+     [](TCoolBand* b) { drag(b, {QPoint(grip(b).x(), 120), QPoint(632 - b->width() + grip(b).x(), 12)}); }},
+    // Out of the row and back, dropped on the first band's grip.
+    {"earlier in the row", true, true, "ToolBar2", {{Qt::Key_Left, Qt::ShiftModifier}},
+     [](TCoolBand* b) {
+       drag(b, {QPoint(grip(b).x(), 120), QPoint(grip(bandOf(Form1->ToolBar1)).x(), 12)});
+     }},
+    // The grip after the band, or its own when it is last.
+    {"longer", true, true, "ToolBar1", {{Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Right, Qt::ControlModifier}},
+     [](TCoolBand*) {
+       TCoolBand* next = bandOf(Form1->ToolBar2);
+       drag(next, {grip(next) + QPoint(16, 0), grip(next) + QPoint(32, 0)});
+     }},
+    {"shorter", true, true, "ToolBar1", {{Qt::Key_Left, Qt::ControlModifier}},
+     [](TCoolBand*) {
+       TCoolBand* next = bandOf(Form1->ToolBar2);
+       drag(next, {grip(next) - QPoint(16, 0)});
+     }},
+    {"last longer", true, true, "ToolBar2", {{Qt::Key_Right, Qt::ControlModifier}},
+     [](TCoolBand* b) { drag(b, {grip(b) - QPoint(16, 0)}); }},
+    {"full length", true, true, "ToolBar2", {{Qt::Key_Return, Qt::ControlModifier}},
+     [](TCoolBand* b) {
+       QTest::mouseDClick(b, Qt::LeftButton, {}, b->GripRect().center());
+       ui::Idle();
+     }},
+    {"full length and back", false, true, "ToolBar1",
+     {{Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Enter, Qt::ControlModifier}},
+     [](TCoolBand* b) {
+       QTest::mouseDClick(b, Qt::LeftButton, {}, b->GripRect().center());
+       ui::Idle();
+       QTest::mouseDClick(b, Qt::LeftButton, {}, b->GripRect().center());
+       ui::Idle();
+     }},
+    // The address band alone in the last row has no new row to go to.
+    {"alone in the last row", false, false, "Edit1", {{Qt::Key_Down, Qt::ShiftModifier}},
+     [](TCoolBand* b) { drag(b, {QPoint(grip(b).x(), 200)}); }},
+};
+
 // Counts presses and clicks of a pointer anywhere in the application.
 class PointerWatch : public QObject {
  public:
@@ -111,16 +220,6 @@ class PointerWatch : public QObject {
     return false;
   }
 };
-
-// What a screen reader is told: the object that takes the focus, and notifications.
-QStringList spoken;
-void listen(QAccessibleEvent* E) {
-  QAccessibleInterface* i = E->accessibleInterface();
-  if (!i) return;
-  if (E->type() == QAccessible::Focus) spoken << "focus " + i->text(QAccessible::Name);
-  if (E->type() == QAccessible::ObjectShow && i->role() == QAccessible::Notification)
-    spoken << "notice " + i->text(QAccessible::Name);
-}
 
 }  // namespace
 
@@ -366,6 +465,135 @@ class KeyboardModeTest : public QObject {
     QCOMPARE(highlighted(), QString());
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
     QCOMPARE(pointer.Presses, 0);
+  }
+
+  // The keys leave the bands' order, breaks and lengths exactly as the same move made
+  // by dragging a grip, or double clicking it.
+  void movesMatchTheDrags_data() {
+    QTest::addColumn<int>("which");
+    for (size_t i = 0; i < std::size(twins); ++i) QTest::newRow(twins[i].name) << int(i);
+  }
+  void movesMatchTheDrags() {
+    QFETCH(int, which);
+    const Twin& t = twins[which];
+    auto prepare = [&t] {
+      if (t.prepared) drag(bandOf(Form1->ToolBar2), {QPoint(6, 40), QPoint(300, 12)});
+    };
+    prepare();
+    const QString start = stored();
+    reach(t.control);
+    for (const auto& [k, mods] : t.keys) key(k, mods);
+    const QString byKeys = stored();
+    key(Qt::Key_Escape);
+    QCOMPARE(byKeys != start, t.changes);
+    ui::CloseForm();
+    ui::OpenForm();
+    prepare();
+    QCOMPARE(stored(), start);
+    t.pointer(bandOf(control(t.control)));
+    QCOMPARE(byKeys, stored());
+  }
+
+  // FixedOrder keeps every band in its place and row, FixedSize keeps a band's length,
+  // for the keys as for the pointer; both set from the cool bar page.
+  void fixedOrderAndSizeHold() {
+    drag(bandOf(Form1->ToolBar2), {QPoint(6, 40), QPoint(300, 12)});
+    ui::ShowPage(0);
+    click(Form1->CheckBox2);
+    QVERIFY(Form1->CoolBar1->FixedOrder());
+    const QString start = stored();
+    reach("ToolBar2");
+    for (int k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) key(k, Qt::ShiftModifier);
+    QCOMPARE(stored(), start);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(rows(), QString("ToolBar1 310 | ToolBar2 322 / Edit1 632"));
+    key(Qt::Key_Escape);
+
+    // The menu bar's band of fixed size: no key changes its length, nor the demo bar's
+    // after it, whose grip would take the room from it.
+    click(Form1->CheckBoxCBnd1);
+    tickEntry(0);
+    click(Form1->ButtonCBnd1);
+    QVERIFY(bandOf(Form1->ToolBar1)->FixedSize());
+    const QString fixed = stored();
+    reach("ToolBar1");
+    key(Qt::Key_Right, Qt::ControlModifier);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(stored(), fixed);
+    key(Qt::Key_Escape);
+  }
+
+  // A vertical cool bar stands its bars top to bottom: Up and Down move within a bar,
+  // Right drops a menu beside its button, Shift+Left and Right move a band across the
+  // columns and Ctrl+Up and Down make it shorter and longer.
+  void verticalBarSwapsTheArrows() {
+    ui::ShowPage(0);
+    click(Form1->CheckBox5);
+    QVERIFY(Form1->CoolBar1->Vertical());
+    key(Qt::Key_F10);
+    QCOMPARE(highlighted(), QString("ToolButton101"));
+    key(Qt::Key_Down);
+    QCOMPARE(highlighted(), QString("ToolButton102"));
+    key(Qt::Key_Up);
+    QCOMPARE(highlighted(), QString("ToolButton101"));
+    QString seen;
+    QVERIFY(inMenu(Qt::Key_Right, [&](QMenu* m) {
+      seen = m->objectName();
+      QTest::keyClick(m, Qt::Key_Escape);
+    }));
+    QCOMPARE(seen, QString("PopupMenu1"));
+    QCOMPARE(highlighted(), QString("ToolButton101"));
+    key(Qt::Key_Tab);
+    QCOMPARE(highlighted(), QString("ToolButton1"));
+    TCoolBand* demo = bandOf(Form1->ToolBar2);
+    QCOMPARE(Form1->CoolBar1->RowOf(demo), 1);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Form1->CoolBar1->RowOf(demo), 0);
+    QCOMPARE(Form1->CoolBar1->RowCount(), 2);
+    const int length = demo->height();
+    key(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(demo->height(), length + TKeyboardMode::ResizeStep);
+    key(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(demo->height(), length);
+    ui::Screenshot(Form1, "keyboard-mode-vertical");
+    key(Qt::Key_Escape);
+    QCOMPARE(highlighted(), QString());
+  }
+
+  // What a screen reader takes for the focus is what the mode highlights: a button, a
+  // chevron or a band, by its name, inside a bar named by what it is. (What Orca says of
+  // it, and of a band moved by keys, tests/e2e/keyboard_mode.sh checks.)
+  void readAsItGoes() {
+    auto focused = [](QWidget* W) { return QAccessible::queryAccessibleInterface(W)->state().focused; };
+    auto name = [](QWidget* W) { return QAccessible::queryAccessibleInterface(W)->text(QAccessible::Name); };
+    key(Qt::Key_F10);
+    QVERIFY(focused(Form1->ToolButton101));
+    key(Qt::Key_Right);
+    QVERIFY(!focused(Form1->ToolButton101));
+    QVERIFY(focused(Form1->ToolButton102));
+    QCOMPARE(name(Form1->ToolButton102), QString("Правка"));
+    QCOMPARE(name(Form1->ToolBar1), QString("Меню"));
+    key(Qt::Key_Tab);
+    QVERIFY(focused(Form1->ToolButton1));
+    QCOMPARE(name(Form1->ToolBar2), QString("Панель кнопок"));
+    key(Qt::Key_Tab);
+    TCoolBand* address = bandOf(Form1->Edit1);
+    QVERIFY(focused(address));
+    QCOMPARE(name(address), QString("Статусная строка"));
+    key(Qt::Key_Escape);
+    QVERIFY(!focused(address));
+    // The chevron, in a window too narrow for the menu bar.
+    Form1->resize(300, Form1->height());
+    QCoreApplication::processEvents();
+    key(Qt::Key_F10);
+    key(Qt::Key_End);
+    QWidget* chevron = Form1->ToolBar1->Chevron();
+    QVERIFY(chevron && focused(chevron));
+    QCOMPARE(name(chevron), QString("Другие кнопки"));
   }
 };
 
