@@ -138,6 +138,32 @@ class MenuKeyboardTest : public ui::MenuFormTest {
     QCOMPARE(Form1->Edit1->Text(), QString("about:blank"));
   }
 
+  // Esc goes back to the button whose menu is open when it is pressed, after Right has
+  // moved on to the neighbour's menu.
+  void escapeAfterMovingGoesToTheNewButton() {
+    key(Qt::Key_F10);
+    QStringList seen;
+    ui::WhenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      ui::WaitForHighlight(m);
+      seen << m->objectName();
+      // The next menu opens once this one's loop has ended.
+      ui::WhenMenuOpen([&, m](QMenu* next) {
+        if (!next || next == m) return;
+        seen << next->objectName();
+        ui::WaitForHighlight(next);
+        QTest::keyClick(next, Qt::Key_Escape);
+      });
+      QTest::keyClick(m, Qt::Key_Right);
+    });
+    key(Qt::Key_Down);
+    QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
+    QCOMPARE(seen, QStringList({"PopupMenu1", "PopupMenu2"}));
+    QCOMPARE(highlighted(), QString("ToolButton102"));
+    QCOMPARE(panel0(), QString("Команды для редактирования"));
+  }
+
   // A menu left by choosing an item ends the mode; one left by a click elsewhere too.
   void choosingOrClickingOutsideLeaves_data() {
     QTest::addColumn<bool>("choose");
