@@ -183,8 +183,8 @@ class ChevronTest : public ui::MenuFormTest {
       ui::Idle();
       seen << panel0();
     });
-    QCOMPARE(seen, QStringList({"PopupMenu6", "Ссылки на разделы справки", "", "Ссылки на разделы справки",
-                                "Отображение содержимого папки \"Избранное\""}));
+    const QString help = "Ссылки на разделы справки", favourites = "Отображение содержимого папки \"Избранное\"";
+    QCOMPARE(seen, QStringList({"PopupMenu6", help, "", help, favourites}));
   }
 
   // The demo bar's entries act as clicks: a check button toggles and the menu shows

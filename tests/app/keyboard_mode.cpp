@@ -103,7 +103,8 @@ QString stored() {
   QStringList out;
   for (int i = 0; i < Form1->CoolBar1->Bands().Count(); ++i) {
     TCoolBand* band = Form1->CoolBar1->Bands()[i];
-    out << QString("%1%2 %3").arg(band->Break() ? "| " : "", band->Control()->Widget()->objectName()).arg(band->Width());
+    const QString name = band->Control()->Widget()->objectName();
+    out << QString("%1%2 %3").arg(band->Break() ? "| " : "", name).arg(band->Width());
   }
   return out.join(", ") + " = " + rows();
 }
