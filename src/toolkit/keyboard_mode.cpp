@@ -339,6 +339,11 @@ bool TKeyboardMode::Key(QKeyEvent* Event) {
     StepBar(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);
     return true;
   }
+  // An access key with Alt, too, as outside the mode.
+  if (mods == Qt::AltModifier && !Event->text().isEmpty() && Event->text().at(0).isLetterOrNumber()) {
+    AccessKey(Event->text());
+    return true;
+  }
   if (mods != Qt::NoModifier) return BandKey(key, mods, s);
   const bool vertical = Vertical(s);
   const int back = vertical ? Qt::Key_Up : Qt::Key_Left, on = vertical ? Qt::Key_Down : Qt::Key_Right;

@@ -101,11 +101,12 @@ class MenuKeyboardTest : public ui::MenuFormTest {
   }
 
   void downEnterOrAccessKeyDropsTheMenu_data() {
-    QTest::addColumn<int>("how");  // 0 Down, 1 Enter, 2 access key
+    QTest::addColumn<int>("how");  // 0 Down, 1 Enter, 2 access key, 3 access key with Alt
     QTest::addColumn<int>("button");
     QTest::newRow("Down on Правка") << 0 << 1;
     QTest::newRow("Enter on Правка") << 1 << 1;
     QTest::newRow("access key х") << 2 << 3;
+    QTest::newRow("Alt+И") << 3 << 4;
   }
   void downEnterOrAccessKeyDropsTheMenu() {
     QFETCH(int, how);
@@ -123,6 +124,7 @@ class MenuKeyboardTest : public ui::MenuFormTest {
     if (how == 0) key(Qt::Key_Down);
     if (how == 1) key(Qt::Key_Return);
     if (how == 2) cyrillic(u'х');
+    if (how == 3) cyrillic(u'и', Qt::AltModifier);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!ui::OpenMenu());
     ui::Idle();
