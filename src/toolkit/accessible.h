@@ -55,3 +55,7 @@ class TPartsOwnerAccessible : public QAccessibleWidget {
 
 // Tells a screen reader that a part of Widget changed.
 void NotifyPartChanged(QWidget* Widget, int Index, QAccessible::Event Event);
+
+// Tells a screen reader Message at once, as a notification of Window: news that no move
+// of the focus carries, such as where a band moved by keys now stands.
+void Announce(QWidget* Window, const QString& Message);

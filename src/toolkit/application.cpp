@@ -128,6 +128,21 @@ class ApplicationAccessible : public QAccessibleApplication {
   }
 };
 
+// The item that is current while Menu is open: its highlighted one, or, while a submenu
+// opened from an item shows nothing highlighted, that item, as desktops keep its hint.
+QAction* HighlightedItem(QMenu* Menu) {
+  for (int depth = 0; Menu && depth < 16; ++depth) {
+    if (QAction* a = Menu->activeAction()) return a;
+    QMenu* opener = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(w); m && m != Menu && m->isVisible() && m->activeAction() &&
+                                             m->activeAction()->menu() == Menu)
+        opener = m;
+    Menu = opener;
+  }
+  return nullptr;
+}
+
 QAccessibleInterface* applicationFactory(const QString&, QObject* object) {
   return object == qApp ? new ApplicationAccessible : nullptr;
 }
@@ -236,7 +251,7 @@ void TApplication::UpdateHint() {
   m_hintStale = false;
   String hint;
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-    if (auto* item = dynamic_cast<TMenuItem*>(menu->activeAction())) hint = GetLongHint(item->Hint());
+    if (auto* item = dynamic_cast<TMenuItem*>(HighlightedItem(menu))) hint = GetLongHint(item->Hint());
   } else {
     hint = GetLongHint(ResolveHint(m_hintSource ? m_hintSource.data() : QApplication::widgetAt(QCursor::pos())));
   }

@@ -40,6 +40,11 @@ class BandAccessible : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (static_cast<TCoolBand*>(widget())->Highlighted()) s.focused = true;
+    return s;
+  }
 };
 
 QAccessibleInterface* bandFactory(const QString& className, QObject* object) {
@@ -361,6 +366,13 @@ void TCoolBand::paintEvent(QPaintEvent* Event) {
     }
   }
 
+  if (m_highlighted && dirty.intersects(header)) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = header.adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+
   if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty() &&
       dirty.intersects(m_controlRect.adjusted(-1, -1, 1, 1))) {
     QStyleOptionFrame edge;
@@ -370,6 +382,21 @@ void TCoolBand::paintEvent(QPaintEvent* Event) {
     edge.midLineWidth = 0;
     edge.state |= QStyle::State_Sunken;
     style()->drawPrimitive(QStyle::PE_Frame, &edge, &p, this);
+  }
+}
+
+void TCoolBand::SetHighlighted(bool Value) {
+  if (m_highlighted == Value) return;
+  m_highlighted = Value;
+  update(m_bar->Vertical() ? QRect(0, 0, width(), HeaderLength()) : QRect(0, 0, HeaderLength(), height()));
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.focused = true;
+  QAccessibleStateChangeEvent state(this, changed);
+  QAccessible::updateAccessibility(&state);
+  if (Value) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
 }
 

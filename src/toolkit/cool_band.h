@@ -69,6 +69,12 @@ class TCoolBand : public QWidget {
   // Whether a point of the band lies in its header, where a drag starts.
   bool InHeader(QPoint Pos) const;
 
+  // Highlighted by the window's keyboard mode, which reaches a band whose control is no
+  // tool bar through the band itself: its header is framed as a focused control is, and
+  // a screen reader takes it for the focus.
+  void SetHighlighted(bool Value);
+  bool Highlighted() const { return m_highlighted; }
+
   // Only the bar places its bands.
   class PlaceKey {
     friend class TCoolBar;
@@ -115,4 +121,5 @@ class TCoolBand : public QWidget {
   bool m_lastRow = true;
   bool m_lastInRow = true;
   bool m_placing = false;
+  bool m_highlighted = false;
 };

@@ -408,6 +408,14 @@ bool TCoolBar::eventFilter(QObject* Watched, QEvent* Event) {
   auto* band = qobject_cast<TCoolBand*>(Watched);
   if (!band || band->CoolBar() != this) return QWidget::eventFilter(Watched, Event);
   const auto type = Event->type();
+  if (type == QEvent::MouseButtonDblClick) {
+    // A double click on a grip gives the band its row's full length, and back.
+    auto* click = static_cast<QMouseEvent*>(Event);
+    if (click->button() != Qt::LeftButton || !band->InHeader(click->position().toPoint())) return false;
+    EndDrag();
+    ToggleFullLength(band);
+    return true;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
     return false;
   auto* mouse = static_cast<QMouseEvent*>(Event);

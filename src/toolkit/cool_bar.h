@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class TImageList;
@@ -64,6 +65,24 @@ class TCoolBar : public QWidget, public TControl {
   // Lays the bands out again now; every property change calls it.
   void Relayout();
 
+  // What the keyboard does to a band: the moves a drag of a grip makes, through the same
+  // operations and under the same FixedOrder and FixedSize rules. Each returns whether
+  // the bands changed.
+  // Step places along the row (negative: towards its start), as if the band were dragged
+  // out of its row and dropped back where it keeps its length.
+  bool MoveBandInRow(TCoolBand* Band, int Step);
+  // Into the row before or after (Step -1 or 1), straight across from where the band
+  // stands; beyond the first or last row, into a new row there.
+  bool MoveBandAcross(TCoolBand* Band, int Step);
+  // Longer by Delta pixels (shorter while negative), as a drag of the grip after the band
+  // does, or of its own grip when it is last in its row.
+  bool ResizeBand(TCoolBand* Band, int Delta);
+  // Gives the band all of its row that the others' least lengths leave, as a double click
+  // on its grip does; when it still has that from the last time, the lengths from before.
+  bool ToggleFullLength(TCoolBand* Band);
+  // The shown bands of a row (a column while vertical), in their order.
+  std::vector<TCoolBand*> RowBands(int Row) const;
+
   // The least size that keeps every band with its header and some of its control: the
   // longest row of least band lengths, and the rows as high as they are now.
   QSize minimumSizeHint() const override;
@@ -92,6 +111,11 @@ class TCoolBar : public QWidget, public TControl {
   void EndDrag();
   void ResizeInRow(TCoolBand* Band, int NewStart);
   void MoveToRow(TCoolBand* Band, int Target, int Main);
+  // Where along the row the pointer holds a band that is dragged by the middle of its grip.
+  int GripOffset(const TCoolBand* Band) const;
+  void MoveToRowHeldAtGrip(TCoolBand* Band, int Target, int Along);
+  // Runs Change as one change of the bands, as Batch does: the bar lays out once, after it.
+  void Batched(const std::function<void()>& Change);
 
   TCoolBands m_bands{this};
   bool m_autoSize = false;
@@ -111,4 +135,11 @@ class TCoolBar : public QWidget, public TControl {
   int m_dragOffset = 0;  // from the band's start to the pointer, along the row
   bool m_dragRowChanged = false;
   int m_dragRowChangedAt = 0;  // where the pointer was across the rows at the last row change
+
+  // The band last given its row's full length, its row then and the stored widths before
+  // and after, so that the next toggle can give them back.
+  QPointer<TCoolBand> m_fullBand;
+  std::vector<TCoolBand*> m_fullRow;
+  std::vector<int> m_widthsBefore;
+  std::vector<int> m_widthsAfter;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/forms.h"
 
 #include "toolkit/events.h"
+#include "toolkit/keyboard_mode.h"
 #include "toolkit/look.h"
 
 #include <QAccessible>
@@ -92,7 +93,7 @@ void installFormsFactory() {
 
 }  // namespace
 
-TForm::TForm(QWidget* Parent) : QWidget(Parent) { installFormsFactory(); }
+TForm::TForm(QWidget* Parent) : QWidget(Parent), m_keyboardMode(new TKeyboardMode(this)) { installFormsFactory(); }
 
 void TForm::Show() {
   if (!m_placed) {

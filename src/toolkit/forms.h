@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QWidget>
 
+class TKeyboardMode;
+
 using TIcon = QIcon;
 
 enum TPosition { poDesigned, poScreenCenter };
@@ -45,6 +47,9 @@ class TForm : public QWidget, public TControl {
   // Raises OnCreate and completes the tab order; the application calls it once.
   void DoCreate();
 
+  // The keyboard mode of the form's bars (F10, Alt).
+  TKeyboardMode* KeyboardMode() const { return m_keyboardMode; }
+
   TNotifyEvent OnCreate;
 
  protected:
@@ -63,6 +68,7 @@ class TForm : public QWidget, public TControl {
   bool m_centring = false;
   bool m_watching = false;
   bool m_keepPending = false;
+  TKeyboardMode* m_keyboardMode;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

@@ -1,8 +1,11 @@
 #include "toolkit/menus.h"
 
+#include "toolkit/application.h"
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TMenuItem::TMenuItem(TPopupMenu* Menu) : QAction(Menu) {
@@ -41,4 +44,14 @@ void TPopupMenu::mouseReleaseEvent(QMouseEvent* E) {
     return;
   }
   QMenu::mouseReleaseEvent(E);
+}
+
+void HighlightFirstItem(QMenu* Menu) {
+  if (!Menu || Menu->activeAction()) return;
+  // As the Down key does: setActiveAction() would also open the submenu of an item that
+  // has one, which a menu opened from the keyboard leaves closed until Right or Enter.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(Menu, &down);
+  // Highlighting from code raises no input event of the window; the status bar must still follow.
+  if (Application) Application->InvalidateHint();
 }

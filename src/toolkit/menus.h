@@ -40,3 +40,7 @@ class TPopupMenu : public QMenu {
  protected:
   void mouseReleaseEvent(QMouseEvent* E) override;
 };
+
+// Highlights the first item that can be chosen, as a menu opened from the keyboard has it;
+// the status bar follows.
+void HighlightFirstItem(QMenu* Menu);

@@ -1,11 +1,13 @@
 #include "toolkit/tool_bar.h"
 
+#include "toolkit/cool_band.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar_menus.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -13,6 +15,7 @@
 #include <QFrame>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,20 +33,38 @@ constexpr QSize kDefaultImage{16, 16};
 // names it.
 constexpr char kChevronName[] = "Другие кнопки";
 
+// The toolkit's own words for a bar that no label names, after what it is: a row of
+// buttons that all drop menus is the window's menu, any other a bar of buttons.
+constexpr char kMenuBarName[] = QT_TRANSLATE_NOOP("TToolBar", "Menu");
+constexpr char kButtonBarName[] = QT_TRANSLATE_NOOP("TToolBar", "Tool bar");
+
+// A bar reads by the label in front of it, its band's text, or else by what it is; its
+// caption is never shown, so a person would not know it by that.
 class ToolBarAccessible : public QAccessibleWidget {
  public:
   explicit ToolBarAccessible(TToolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
   QString text(QAccessible::Text t) const override {
     const QString own = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && own.isEmpty()) return static_cast<TToolBar*>(widget())->Caption();
-    return own;
+    if (t != QAccessible::Name || !own.isEmpty()) return own;
+    auto* bar = static_cast<TToolBar*>(widget());
+    if (auto* band = qobject_cast<TCoolBand*>(bar->parentWidget()); band && !band->Text().isEmpty())
+      return band->Text();
+    bool menus = false, others = false;
+    for (int i = 0; i < bar->ButtonCount(); ++i) {
+      const TToolButton* b = bar->Buttons(i);
+      if (b->IsGap()) continue;
+      (b->IsMenuButton() ? menus : others) = true;
+    }
+    return QCoreApplication::translate("TToolBar", menus && !others ? kMenuBarName : kButtonBarName);
   }
 };
 
-// The chevron is its own sign of a menu: it draws no menu arrow beside it.
+// The chevron is its own sign of a menu: it draws no menu arrow beside it. The keyboard
+// mode highlights it as it does a button.
 class ChevronButton : public QToolButton {
  public:
   using QToolButton::QToolButton;
+  bool highlighted = false;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -51,14 +72,54 @@ class ChevronButton : public QToolButton {
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
     opt.features &= ~QStyleOptionToolButton::HasMenu;
+    if (highlighted) opt.state |= QStyle::State_MouseOver;
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
+  }
+};
+
+// Highlighted, the chevron is what a screen reader takes for the focus, as a button is.
+class ChevronAccessible : public QAccessibleWidget {
+ public:
+  explicit ChevronAccessible(ChevronButton* chevron) : QAccessibleWidget(chevron, QAccessible::ButtonMenu) {}
+  ChevronButton* chevron() const { return static_cast<ChevronButton*>(widget()); }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.hasPopup = true;
+    s.expanded = chevron()->menu() && chevron()->menu()->isVisible();
+    s.pressed = chevron()->isDown();
+    s.hotTracked = chevron()->underMouse() || chevron()->highlighted;
+    if (chevron()->highlighted) s.focused = true;
+    return s;
+  }
+  QStringList actionNames() const override { return {showMenuAction()}; }
+  void doAction(const QString& name) override {
+    if (name != showMenuAction()) return;
+    // The menu runs its own event loop; do not hold the screen reader's call meanwhile.
+    QPointer<ChevronButton> c = chevron();
+    QTimer::singleShot(0, c, [c] {
+      if (c) c->showMenu();
+    });
   }
 };
 
 QAccessibleInterface* toolBarFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("TToolBar"))
     if (auto* bar = qobject_cast<TToolBar*>(object)) return new ToolBarAccessible(bar);
+  if (className == QLatin1String("QToolButton"))
+    if (auto* chevron = dynamic_cast<ChevronButton*>(object)) return new ChevronAccessible(chevron);
   return nullptr;
+}
+
+void notifyFocus(QWidget* w, bool focused) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.focused = true;
+  QAccessibleStateChangeEvent state(w, changed);
+  QAccessible::updateAccessibility(&state);
+  if (focused) {
+    QAccessibleEvent focus(w, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 }  // namespace
@@ -396,6 +457,23 @@ TPopupMenu* TToolBar::ChevronMenu() const { return m_chevron ? static_cast<TPopu
 
 bool TToolBar::InChevron(const TToolButton* Button) const {
   return std::find(m_overflow.begin(), m_overflow.end(), Button) != m_overflow.end();
+}
+
+bool TToolBar::ChevronHighlighted() const { return m_chevron && static_cast<ChevronButton*>(m_chevron)->highlighted; }
+
+void TToolBar::SetChevronHighlighted(bool Value) {
+  if (!m_chevron || ChevronHighlighted() == Value) return;
+  static_cast<ChevronButton*>(m_chevron)->highlighted = Value;
+  m_chevron->update();
+  notifyFocus(m_chevron, Value);
+}
+
+void TToolBar::DropChevronMenu(bool ByKeyboard) {
+  QWidget* chevron = Chevron();
+  if (!chevron) return;
+  if (ByKeyboard) QTimer::singleShot(0, ChevronMenu(), [menu = ChevronMenu()] { HighlightFirstItem(menu); });
+  // As a click on it does: the menu runs its loop and returns when it closes.
+  m_chevron->showMenu();
 }
 
 QWidget* TToolBar::Chevron() const { return m_chevron && !m_chevron->isHidden() ? m_chevron : nullptr; }

@@ -84,6 +84,11 @@ class TToolBar : public QWidget, public TControl {
   TPopupMenu* ChevronMenu() const;
   // Whether the chevron's menu lists Button, as it does not fit.
   bool InChevron(const TToolButton* Button) const;
+  // The keyboard mode highlights the chevron as it does a button, and drops its menu,
+  // with its first entry highlighted when ByKeyboard.
+  bool ChevronHighlighted() const;
+  void SetChevronHighlighted(bool Value);
+  void DropChevronMenu(bool ByKeyboard);
 
   // Lays the buttons out again now; every change of the bar or a button calls it.
   void Relayout();

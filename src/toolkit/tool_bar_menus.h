@@ -1,7 +1,8 @@
 #pragma once
 // The tool bar as a desktop menu bar. The button that drops a menu tracks it; pointing
 // at or pressing another menu button while one is open moves to its menu, Left and
-// Right step to the neighbours' menus, and Esc or a click elsewhere closes it.
+// Right step to the neighbours' menus, and Esc or a click elsewhere closes it. The
+// keyboard mode that reaches the bars is the window's (TKeyboardMode).
 
 #include <QObject>
 #include <QPoint>
@@ -25,25 +26,10 @@ class TToolBarMenus : public QObject {
   // A button leaves the bar: forget it.
   void Forget(const TToolButton* Button);
 
-  // The keyboard mode of the window's menu bar (its first tool bar with menu buttons):
-  // F10, or Alt pressed and released alone, highlights the first menu button; Left and
-  // Right move the highlight, Down, Enter or the access key drops its menu, and Esc or
-  // a click anywhere leaves. Meanwhile no key reaches the control with the focus.
-  TToolButton* Highlighted() const { return m_highlight; }
-  void EnterKeyboardMode();
-  void LeaveKeyboardMode();
-  // Sees the keys and clicks of the whole application, for the keyboard mode.
-  bool WatchInput(QObject* Watched, QEvent* E);
-
  protected:
   bool eventFilter(QObject* Watched, QEvent* E) override;
 
  private:
-  bool IsWindowMenuBar() const;
-  void Highlight(TToolButton* Button);
-  // Handles a key in the keyboard mode; false: the key ends the mode and goes on.
-  bool KeyboardKey(QKeyEvent* Key);
-
   TToolButton* ButtonAt(QPoint Global) const;
   // The visible buttons that drop a menu on press, in their order.
   std::vector<TToolButton*> MenuButtons() const;
@@ -55,8 +41,4 @@ class TToolBarMenus : public QObject {
   TToolButton* m_tracking = nullptr;
   TToolButton* m_next = nullptr;
   bool m_nextByKeyboard = false;
-
-  QPointer<TToolButton> m_highlight;
-  bool m_altAlone = false;  // Alt is down and nothing else happened since
-  QObject* m_watcher;
 };

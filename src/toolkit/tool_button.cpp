@@ -227,7 +227,8 @@ bool TToolButton::event(QEvent* E) {
 
 QIcon TToolButton::CurrentIcon() const {
   if (!m_bar) return {};
-  const TImageList* list = m_hot && m_bar->HotImages() ? m_bar->HotImages() : m_bar->Images();
+  // Highlighted from the keyboard, the button is drawn as under the pointer, picture and all.
+  const TImageList* list = (m_hot || m_highlighted) && m_bar->HotImages() ? m_bar->HotImages() : m_bar->Images();
   if (!list || m_imageIndex < 0 || m_imageIndex >= list->Count()) return {};
   if (list != m_iconList || m_imageIndex != m_iconIndex || list->Count() != m_iconCount) {
     m_icon = look::CrispIcon(list->Picture(m_imageIndex));

@@ -13,6 +13,7 @@
 class TImageList;
 class TPopupMenu;
 class TToolBar;
+class TKeyboardMode;
 class TToolBarMenus;
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
@@ -68,13 +69,15 @@ class TToolButton : public QAbstractButton, public TControl {
   bool IsGap() const { return m_style == tbsSeparator || m_style == tbsDivider; }
   int GapWidth() const { return m_gapWidth; }
 
-  // Only the bar's menu tracking says when the button's menu opens and closes.
+  // Only the bar's menu tracking says when the button's menu opens and closes, and only
+  // the window's keyboard mode highlights it.
   class MenuKey {
     friend class TToolBarMenus;
+    friend class TKeyboardMode;
     MenuKey() = default;
   };
   void SetMenuOpen(bool Value, MenuKey);
-  // Highlighted by the menu bar's keyboard mode: drawn as under the pointer, and what a
+  // Highlighted by the window's keyboard mode: drawn as under the pointer, and what a
   // screen reader takes for the focus.
   void SetHighlighted(bool Value, MenuKey);
   bool Highlighted() const { return m_highlighted; }

@@ -158,6 +158,35 @@ class ChevronTest : public ui::MenuFormTest {
     QVERIFY(!ui::OpenMenu());
   }
 
+  // An entry that opens its button's menu keeps the button's hint in the status bar
+  // while that menu is open and nothing in it is highlighted, by the pointer or the keys.
+  void entryWithAMenuKeepsItsHint() {
+    Form1->resize(280, Form1->height());
+    QCoreApplication::processEvents();
+    QStringList seen;
+    inChevronMenu(Form1->ToolBar1, [&](QMenu* m) {
+      QAction* help = m->actions().last();
+      ui::Highlight(m, help);
+      // The pointer rests on the entry until its menu opens beside it.
+      (void)QTest::qWaitFor([&] { return ui::OpenMenu() && ui::OpenMenu() != m; }, 2000);
+      ui::Idle();
+      seen << (ui::OpenMenu() ? ui::OpenMenu()->objectName() : QString()) << panel0();
+      // Into that menu: its item has no hint, and the status bar shows none.
+      QMenu* sub = ui::OpenMenu();
+      ui::Highlight(sub, sub->actions().first());
+      seen << panel0();
+      // Back to the chevron's menu with the keys: Left closes the menu, Up moves on.
+      QTest::keyClick(sub, Qt::Key_Left);
+      ui::Idle();
+      seen << panel0();
+      QTest::keyClick(m, Qt::Key_Up);
+      ui::Idle();
+      seen << panel0();
+    });
+    const QString help = "Ссылки на разделы справки", favourites = "Отображение содержимого папки \"Избранное\"";
+    QCOMPARE(seen, QStringList({"PopupMenu6", help, "", help, favourites}));
+  }
+
   // The demo bar's entries act as clicks: a check button toggles and the menu shows
   // its state; the drop-down button's entry opens its menu; gaps are separators.
   void demoEntriesActAsClicks() {

@@ -1,10 +1,12 @@
 // The menu bar from the keyboard alone: F10, or Alt pressed and released by itself,
 // highlights "Файл"; arrows move the highlight, Down, Enter or an access key drops the
-// menu, Esc or a click leaves; the status bar follows and nothing is typed meanwhile.
+// menu, Esc in it goes back to its button, Esc or a click leaves; the status bar follows
+// and nothing is typed meanwhile.
 
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"
+#include "toolkit/hints.h"
 #include "toolkit/menus.h"
 #include "toolkit/page_control.h"
 #include "toolkit/status_bar.h"
@@ -99,11 +101,12 @@ class MenuKeyboardTest : public ui::MenuFormTest {
   }
 
   void downEnterOrAccessKeyDropsTheMenu_data() {
-    QTest::addColumn<int>("how");  // 0 Down, 1 Enter, 2 access key
+    QTest::addColumn<int>("how");  // 0 Down, 1 Enter, 2 access key, 3 access key with Alt
     QTest::addColumn<int>("button");
     QTest::newRow("Down on Правка") << 0 << 1;
     QTest::newRow("Enter on Правка") << 1 << 1;
     QTest::newRow("access key х") << 2 << 3;
+    QTest::newRow("Alt+И") << 3 << 4;
   }
   void downEnterOrAccessKeyDropsTheMenu() {
     QFETCH(int, how);
@@ -121,14 +124,72 @@ class MenuKeyboardTest : public ui::MenuFormTest {
     if (how == 0) key(Qt::Key_Down);
     if (how == 1) key(Qt::Key_Return);
     if (how == 2) cyrillic(u'х');
+    if (how == 3) cyrillic(u'и', Qt::AltModifier);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
     QCOMPARE(seen, menuButton(button)->DropdownMenu());
     QCOMPARE(first, menuButton(button)->DropdownMenu()->actions().first()->text());
-    // The menu closed, the mode is over and the edit has its focus and text.
+    // Esc closed the menu and left its button highlighted; a second Esc leaves the mode,
+    // and the edit has its focus and text.
+    QCOMPARE(highlighted(), menuButton(button)->objectName());
+    QCOMPARE(panel0(), GetLongHint(menuButton(button)->Hint()));
+    key(Qt::Key_Escape);
     QCOMPARE(highlighted(), QString());
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
     QCOMPARE(Form1->Edit1->Text(), QString("about:blank"));
+  }
+
+  // Esc goes back to the button whose menu is open when it is pressed, after Right has
+  // moved on to the neighbour's menu.
+  void escapeAfterMovingGoesToTheNewButton() {
+    key(Qt::Key_F10);
+    QStringList seen;
+    ui::WhenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      ui::WaitForHighlight(m);
+      seen << m->objectName();
+      // The next menu opens once this one's loop has ended.
+      ui::WhenMenuOpen([&, m](QMenu* next) {
+        if (!next || next == m) return;
+        seen << next->objectName();
+        ui::WaitForHighlight(next);
+        QTest::keyClick(next, Qt::Key_Escape);
+      });
+      QTest::keyClick(m, Qt::Key_Right);
+    });
+    key(Qt::Key_Down);
+    QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
+    QCOMPARE(seen, QStringList({"PopupMenu1", "PopupMenu2"}));
+    QCOMPARE(highlighted(), QString("ToolButton102"));
+    QCOMPARE(panel0(), QString("Команды для редактирования"));
+  }
+
+  // A menu left by choosing an item ends the mode; one left by a click elsewhere too.
+  void choosingOrClickingOutsideLeaves_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("item chosen") << true;
+    QTest::newRow("click outside") << false;
+  }
+  void choosingOrClickingOutsideLeaves() {
+    QFETCH(bool, choose);
+    key(Qt::Key_F10);
+    key(Qt::Key_Right);
+    ui::WhenMenuOpen([&](QMenu* m) {
+      if (!m) return;
+      ui::WaitForHighlight(m);
+      if (choose)
+        QTest::keyClick(m, Qt::Key_Return);
+      else
+        QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(-20, m->height() + 20));
+    });
+    key(Qt::Key_Down);
+    QTRY_VERIFY(!ui::OpenMenu());
+    ui::Idle();
+    QCOMPARE(highlighted(), QString());
+    QTest::keyClick(Form1->Edit1, 'z');
+    QCOMPARE(Form1->Edit1->Text(), QString("about:blankz"));
   }
 
   void clickElsewhereLeaves() {

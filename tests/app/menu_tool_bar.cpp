@@ -303,6 +303,7 @@ class MenuToolBarTest : public ui::MenuFormTest {
   void screenReaderReadsTheMenuBar() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->ToolBar1);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
+    // The window's menu, by what it is: its caption "ToolBar1" is never shown.
     QCOMPARE(bar->text(QAccessible::Name), QString("Меню"));
     QCOMPARE(bar->childCount(), 6);
     QAccessibleInterface* file = bar->child(0);

@@ -6,6 +6,7 @@
 
 #include "main_form.h"
 #include "test_main.h"
+#include "toolkit/cool_bar.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
@@ -167,6 +168,15 @@ int plainDifferences(const QImage& a, const QImage& b) {
   return n;
 }
 
+// How many pixels of a picture are plainly coloured, not grey.
+int colouredPixels(const QImage& Image) {
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x)
+      if (const QColor c = Image.pixelColor(x, y); c.hsvSaturation() >= 128 && c.value() >= 64) ++n;
+  return n;
+}
+
 }  // namespace
 
 class StylesTest : public QObject {
@@ -248,6 +258,37 @@ class StylesTest : public QObject {
       QTRY_VERIFY(w->hasFocus());
       QVERIFY2(plainDifferences(unfocused, w->grab().toImage()) >= 10, qPrintable(w->objectName()));
     }
+  }
+
+  // What the bars' keyboard mode highlights stands out: a picture button is drawn as
+  // under the pointer, coloured picture and all; the address band's header is framed.
+  void keyboardHighlightIsPlainToSee_data() { styles(); }
+  void keyboardHighlightIsPlainToSee() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    Form1->Edit1->setFocus();
+    QTRY_VERIFY(Form1->Edit1->hasFocus());
+    auto press = [](Qt::Key k) {
+      QTest::keyClick(QApplication::focusWidget(), k);
+      ui::Idle();
+    };
+    TToolButton* button = Form1->ToolButton1;
+    TCoolBand* address = Form1->CoolBar1->Bands()[2];
+    const QImage plain = button->grab().toImage(), band = address->grab().toImage();
+    press(Qt::Key_F10);
+    press(Qt::Key_Tab);
+    QVERIFY(button->Highlighted());
+    const QImage highlighted = button->grab().toImage();
+    shot(style, "keyboard-mode");
+    press(Qt::Key_Tab);
+    QVERIFY(address->Highlighted());
+    QVERIFY2(plainDifferences(band, address->grab().toImage()) >= 10, "the band's header is not framed");
+    shot(style, "keyboard-mode-band");
+    press(Qt::Key_Escape);
+    // The grey picture gives way to the coloured one, as under the pointer.
+    QCOMPARE(colouredPixels(plain), 0);
+    QVERIFY2(colouredPixels(highlighted) >= 20, qPrintable(QString::number(colouredPixels(highlighted))));
   }
 
   // Menus, tooltips and the status bar's system font read at the window's size.

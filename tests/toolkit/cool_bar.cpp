@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 QImage solid(QColor c) {
@@ -419,6 +421,62 @@ class CoolBarToolkitTest : public QObject {
     QCOMPARE(f.band(1)->Control(), static_cast<TControl*>(f.tools));
     f.band(2)->SetVisible(true);
     QCOMPARE(f.bar->RowCount(), 3);
+  }
+
+  // The moves the keyboard makes refuse, with nothing changed, what no drag could do: a
+  // band of another bar or none, a band not shown, a band alone in its row, a first band
+  // moved earlier, a move against FixedOrder, a resize against FixedSize.
+  void keyMovesRefuseWhatNoDragCouldDo() {
+    Fixture f;
+    Fixture other;
+    auto state = [&f] {
+      QString out;
+      for (int i = 0; i < f.bar->Bands().Count(); ++i)
+        out += QString("%1%2:%3 ")
+                   .arg(f.band(i)->Break())
+                   .arg(f.band(i)->Control() ? f.band(i)->Control()->Name() : QString())
+                   .arg(f.band(i)->Width());
+      return out;
+    };
+    f.band(1)->SetVisible(false);
+    const QString start = state();
+    struct Refused {
+      const char* why;
+      std::function<bool()> move;
+    };
+    TCoolBar* bar = f.bar;
+    const Refused refused[] = {
+        {"no band", [&] { return bar->MoveBandInRow(nullptr, 1) || bar->ResizeBand(nullptr, 5); }},
+        {"another bar's",
+         [&] { return bar->MoveBandAcross(other.band(0), 1) || bar->ToggleFullLength(other.band(0)); }},
+        {"not shown", [&] { return bar->MoveBandAcross(f.band(1), -1) || bar->ResizeBand(f.band(1), 5); }},
+        {"alone in the first row", [&] { return bar->MoveBandAcross(f.band(0), -1); }},
+        {"alone in the last row", [&] { return bar->MoveBandAcross(f.band(2), 1); }},
+        {"alone: no neighbour", [&] { return bar->MoveBandInRow(f.band(0), -1) || bar->MoveBandInRow(f.band(0), 1); }},
+        {"alone: its row's length",
+         [&] { return bar->ResizeBand(f.band(2), 16) || bar->ToggleFullLength(f.band(2)); }},
+        {"no step", [&] { return bar->MoveBandInRow(f.band(0), 0) || bar->MoveBandAcross(f.band(0), 2); }},
+    };
+    for (const Refused& r : refused) {
+      QVERIFY2(!r.move(), r.why);
+      QVERIFY2(state() == start, r.why);
+    }
+    // Side by side in the first row: FixedOrder holds the order, FixedSize the lengths.
+    QVERIFY(f.bar->MoveBandAcross(f.band(2), -1));
+    const QString paired = state();
+    QCOMPARE(f.bar->RowBands(0).size(), size_t(2));
+    f.bar->SetFixedOrder(true);
+    QVERIFY(!f.bar->MoveBandInRow(f.bar->RowBands(0)[1], -1));
+    QVERIFY(!f.bar->MoveBandAcross(f.bar->RowBands(0)[1], 1));
+    for (TCoolBand* b : f.bar->RowBands(0)) b->SetFixedSize(true);
+    QVERIFY(!f.bar->ResizeBand(f.bar->RowBands(0)[0], 16));
+    QVERIFY(!f.bar->ToggleFullLength(f.bar->RowBands(0)[0]));
+    QCOMPARE(state(), paired);
+    // The edit's band went in front of the tool bar's; the band not shown keeps its place
+    // after the one it followed.
+    QCOMPARE(f.band(0)->Control(), static_cast<TControl*>(f.edit));
+    QCOMPARE(f.band(1)->Control(), static_cast<TControl*>(f.tools));
+    QCOMPARE(f.band(2)->Control(), static_cast<TControl*>(f.button));
   }
 };
 

@@ -624,7 +624,8 @@ class ToolBarTest : public QObject {
     f.show();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
-    QCOMPARE(bar->text(QAccessible::Name), QString("Bar"));
+    // A bar no label names reads by what it is, not by its caption, which is never shown.
+    QCOMPARE(bar->text(QAccessible::Name), QString("Tool bar"));
     QCOMPARE(bar->childCount(), 9);
     struct Row {
       int index;
@@ -653,6 +654,7 @@ class ToolBarTest : public QObject {
 
     Fixture g;
     g.menuBar();
+    QCOMPARE(QAccessible::queryAccessibleInterface(g.bar)->text(QAccessible::Name), QString("Menu"));
     QAccessibleInterface* menuButton = QAccessible::queryAccessibleInterface(g.button(2));
     QCOMPARE(menuButton->role(), QAccessible::ButtonMenu);
     QCOMPARE(menuButton->text(QAccessible::Name), QString("Переход"));
