@@ -40,7 +40,14 @@ class TApplication {
   // Creates a form from its stored description; the first one becomes the main form.
   template <class T>
   void CreateForm(T*& Reference) {
-    Reference = new T();
+    BeginFormBuild();
+    try {
+      Reference = new T();
+    } catch (...) {
+      EndFormBuild();
+      throw;
+    }
+    EndFormBuild();
     FormCreated(Reference);
   }
   TForm* MainForm() const { return m_mainForm; }

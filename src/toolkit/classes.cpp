@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 QWidget* TControl::Widget() const {
   return dynamic_cast<QWidget*>(const_cast<TControl*>(this));
@@ -78,4 +81,25 @@ TControl* ControlOf(QWidget* Widget) {
     if (w->isWindow()) break;
   }
   return nullptr;
+}
+
+namespace {
+int buildDepth = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> putOff;
+}  // namespace
+
+bool FormBuilding() { return buildDepth > 0; }
+
+void AfterFormBuilt(QObject* Owner, std::function<void()> Work) { putOff.emplace_back(Owner, std::move(Work)); }
+
+void BeginFormBuild() { ++buildDepth; }
+
+void EndFormBuild() {
+  if (buildDepth == 0 || --buildDepth > 0) return;
+  // What the work starts in turn runs at once: the form is whole now.
+  while (!putOff.empty()) {
+    auto work = std::exchange(putOff, {});
+    for (auto& [owner, run] : work)
+      if (owner) run();
+  }
 }

@@ -134,3 +134,15 @@ T* Create(P* Parent, const char* Name, const TProps& Props = {}) {
 // The control that a widget belongs to: the widget itself, or the nearest enclosing
 // toolkit control for the inner parts of composite Qt widgets.
 TControl* ControlOf(QWidget* Widget);
+
+// A stored description gives a control its settings one after another once it is made,
+// and each setting would have the control measure itself or lay out its parts again.
+// While a form is being built (by TApplication::CreateForm, up to its OnCreate), a
+// control only notes that it must, and does it once when the form is whole: Work runs
+// then, unless Owner is gone by then. Outside a build there is nothing to wait for.
+bool FormBuilding();
+void AfterFormBuilt(QObject* Owner, std::function<void()> Work);
+// The application's side of a build; builds may nest, and the outermost one's end runs
+// what was put off, in the order it was put off.
+void BeginFormBuild();
+void EndFormBuild();

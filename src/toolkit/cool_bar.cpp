@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -195,6 +196,16 @@ class TCoolBar::Batch {
 
 void TCoolBar::Relayout() {
   if (m_batching) return;
+  if (FormBuilding()) {
+    // The stored description sets each band's settings one by one; the bands are laid
+    // out once, when all are set.
+    if (!std::exchange(m_layoutPending, true))
+      AfterFormBuilt(this, [this] {
+        if (m_layoutPending) Relayout();
+      });
+    return;
+  }
+  m_layoutPending = false;
   if (m_inLayout) {
     m_layoutAgain = true;
     return;

@@ -130,6 +130,7 @@ class TCoolBar : public QWidget, public TControl {
   bool m_layoutAgain = false;
   QSize m_least;  // the least size last told to the parent
   bool m_batching = false;
+  bool m_layoutPending = false;  // put off while the form is built
 
   QPointer<TCoolBand> m_dragBand;
   int m_dragOffset = 0;  // from the band's start to the pointer, along the row

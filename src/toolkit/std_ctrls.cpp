@@ -5,7 +5,6 @@
 #include "toolkit/std_ctrls_accessible.h"
 
 #include <QApplication>
-#include <QCompleter>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -41,15 +40,29 @@ TLabel::TLabel(QWidget* Parent) : QLabel(Parent) {
 void TLabel::SetCaption(const String& Value) {
   setText(Value);
   if (m_autoSize)
-    adjustSize();
+    SizeToCaption();
   else
     FitCaption();
+}
+
+void TLabel::SizeToCaption() {
+  // While its form is built, the label may yet get another caption, font or AutoSize;
+  // it measures itself once they are all set.
+  if (FormBuilding()) {
+    if (!std::exchange(m_sizePending, true))
+      AfterFormBuilt(this, [this] {
+        if (std::exchange(m_sizePending, false) && m_autoSize) adjustSize();
+      });
+    return;
+  }
+  m_sizePending = false;
+  adjustSize();
 }
 
 void TLabel::SetAutoSize(bool Value) {
   m_autoSize = Value;
   if (m_autoSize) {
-    adjustSize();
+    SizeToCaption();
     return;
   }
   if (m_storedSize.isValid()) resize(m_storedSize);
@@ -99,7 +112,7 @@ void TLabel::Assign(const TProps& Props) {
   // The stored size is the size to keep only when the label does not size itself.
   TControl::Assign(Props);
   if (Props.Width >= 0 && Props.Height >= 0) m_storedSize = QSize(Props.Width, Props.Height);
-  if (m_autoSize) adjustSize();
+  if (m_autoSize) SizeToCaption();
 }
 
 TCheckBox::TCheckBox(QWidget* Parent) : QCheckBox(Parent) {
@@ -111,7 +124,19 @@ void TCheckBox::SetCaption(const String& Value) {
   FitCaption();
 }
 
+bool TCheckBox::event(QEvent* Event) {
+  const bool done = QCheckBox::event(Event);
+  if (Event->type() == QEvent::Show && std::exchange(m_fitPending, false)) FitCaption();
+  return done;
+}
+
 void TCheckBox::FitCaption() {
+  // Measured when shown, in the style and font it is shown with, as a label is: a box
+  // on a page not yet shown costs the start-up nothing.
+  if (!isVisible()) {
+    m_fitPending = true;
+    return;
+  }
   QStyleOptionButton option;
   initStyleOption(&option);
   const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
@@ -150,18 +175,16 @@ namespace {
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
 
-// The one completer, without items, that every editable box holds until it is used.
-QCompleter* standInCompleter() {
-  static QPointer<QCompleter> standIn;
-  if (!standIn) standIn = new QCompleter(qApp);
-  return standIn;
-}
-
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
   InstallStandardControlsAccessible();
-  SetStyle(csDropDown);
+  // Typed text selects an item or nothing; it never becomes an item of its own.
+  setInsertPolicy(QComboBox::NoInsert);
+  // A drop-down box, as a new box is, gets its edit when it is first shown or asked for:
+  // a stored description may yet make it a pick-only list, which needs none, and a box
+  // on a page not yet shown needs none yet.
+  m_editWanted = true;
   connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
@@ -173,31 +196,27 @@ TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
 
 void TComboBox::SetStyle(TComboBoxStyle Value) {
   m_style = Value;
-  if (Value == csDropDown && !isEditable()) {
-    // Made editable through its edit alone: setEditable would also build the drop-down
-    // list's popup at once, about nine widgets a box that no one sees until the list
-    // opens; Qt builds it then. The list scrolls as setEditable would have it.
-    auto* edit = new QLineEdit(this);
-    edit->setPalette(palette());
-    // The same goes for the completer Qt makes for an edit that has none, with its
-    // proxy model and a score of connections: a stand-in holds the place until the
-    // box first gets the focus, the first moment anything is typed into it.
-    edit->setCompleter(standInCompleter());
-    // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
-    // pasted 19 000 characters; a text that long can name no item anyway.
-    edit->setMaxLength(kComboTextLimit);
-    // The field's own padding is wider than a desktop edit's; the stored combo widths
-    // are chosen for the narrower one.
-    edit->setTextMargins(-2, 0, -1, 0);
-    // Wired where it is made rather than remembered: a field deleted by an earlier
-    // switch to a pick-only list may have left this one its address.
-    connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
-    setLineEdit(edit);
-  } else if (Value == csDropDownList) {
-    setEditable(false);
-  }
-  // Typed text selects an item or nothing; it never becomes an item of its own.
-  setInsertPolicy(QComboBox::NoInsert);
+  m_editWanted = Value == csDropDown && !isEditable();
+  if (Value == csDropDownList && isEditable()) setEditable(false);
+  if (m_editWanted && isVisible()) EnsureEdit();
+}
+
+void TComboBox::EnsureEdit() {
+  if (!std::exchange(m_editWanted, false)) return;
+  setEditable(true);
+  QLineEdit* edit = lineEdit();
+  // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
+  // pasted 19 000 characters; a text that long can name no item anyway.
+  edit->setMaxLength(kComboTextLimit);
+  // The field's own padding is wider than a desktop edit's; the stored combo widths
+  // are chosen for the narrower one.
+  edit->setTextMargins(-2, 0, -1, 0);
+  // Wired where it is made rather than remembered: a field deleted by an earlier
+  // switch to a pick-only list may have left this one its address.
+  connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
+  // The item chosen before the box had its edit.
+  if (currentIndex() >= 0) setEditText(itemText(currentIndex()));
+  ShowTextStart();
 }
 
 namespace {
@@ -211,7 +230,7 @@ bool isPageSwitchKey(const QKeyEvent* Event) {
 }  // namespace
 
 void TComboBox::showPopup() {
-  if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  EnsureEdit();
   if (m_watchedList != view()) {
     m_watchedList = view();
     view()->installEventFilter(this);
@@ -302,6 +321,12 @@ void TComboBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 void TComboBox::FitItems() {
+  // Measured when shown, as a label is.
+  if (!isVisible()) {
+    m_fitPending = true;
+    return;
+  }
+  m_fitPending = false;
   QStyleOptionComboBox option;
   initStyleOption(&option);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
@@ -313,14 +338,26 @@ void TComboBox::FitItems() {
 }
 
 bool TComboBox::event(QEvent* Event) {
+  if (Event->type() == QEvent::Show) EnsureEdit();
   // A style may give the field margins of its own when it polishes it; the stored
   // widths are chosen for the desktop's narrow ones.
   if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
-  return QComboBox::event(Event);
+  const bool done = QComboBox::event(Event);
+  if (Event->type() == QEvent::Show && m_fitPending) FitItems();
+  return done;
+}
+
+QSize TComboBox::sizeHint() const {
+  const_cast<TComboBox*>(this)->EnsureEdit();
+  return QComboBox::sizeHint();
+}
+
+QSize TComboBox::minimumSizeHint() const {
+  const_cast<TComboBox*>(this)->EnsureEdit();
+  return QComboBox::minimumSizeHint();
 }
 
 void TComboBox::focusInEvent(QFocusEvent* Event) {
-  UseOwnCompleter();
   QComboBox::focusInEvent(Event);
   NotifyComboEditFocus(this);
 }
@@ -331,17 +368,6 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
   NotifyComboEditFocus(this);
-}
-
-void TComboBox::UseOwnCompleter() {
-  QLineEdit* edit = lineEdit();
-  if (!edit || edit->completer() != standInCompleter()) return;
-  // What Qt would have made: typed text completed in place from the items.
-  auto* completer = new QCompleter(model(), edit);
-  completer->setCaseSensitivity(Qt::CaseInsensitive);
-  completer->setCompletionMode(QCompleter::InlineCompletion);
-  completer->setCompletionColumn(modelColumn());
-  setCompleter(completer);
 }
 
 void TComboBox::changeEvent(QEvent* Event) {

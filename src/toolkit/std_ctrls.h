@@ -53,7 +53,9 @@ class TLabel : public QLabel, public TControl {
 
  private:
   void FitCaption();
+  void SizeToCaption();
   bool m_fitPending = false;
+  bool m_sizePending = false;
   bool m_autoSize = true;
   QSize m_storedSize;
   TTextLayout m_layout = tlTop;
@@ -72,12 +74,14 @@ class TCheckBox : public QCheckBox, public TControl {
   TNotifyEvent OnClick;
 
  protected:
+  bool event(QEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
   // Widens the box to the right where its caption does not fit beside the mark.
   void FitCaption();
+  bool m_fitPending = false;
 };
 
 class TButton : public QPushButton, public TControl {
@@ -130,6 +134,12 @@ class TComboBox : public QComboBox, public TControl {
   TNotifyEvent OnChange;
 
   void showPopup() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // Makes the edit of a drop-down box, which a box gets when it is first shown or asked
+  // for (by a screen reader, say); a pick-only list, or a box that has it, is left as it is.
+  void EnsureEdit();
 
  protected:
   bool event(QEvent* Event) override;
@@ -143,7 +153,6 @@ class TComboBox : public QComboBox, public TControl {
  private:
   // Widens the box to the right where the style's field is too narrow for an item.
   void FitItems();
-  void UseOwnCompleter();
   void EditingFinished();
   // The item the field's text names, -1 for none.
   int TypedItem() const;
@@ -151,6 +160,8 @@ class TComboBox : public QComboBox, public TControl {
   void TypeAhead(const QString& Typed);
 
   TComboBoxStyle m_style = csDropDown;
+  bool m_editWanted = false;  // a drop-down box not yet given its edit
+  bool m_fitPending = false;
   bool m_windowClosing = false;
   QPointer<QObject> m_watchedList;  // the open list's view, once it has been open
   QString m_typed;                  // letters typed into a pick-only box in a row

@@ -57,7 +57,13 @@ class ComboItemAccessible : public TPartAccessible {
 class ComboBoxAccessible : public TPartsOwnerAccessible, public QAccessibleTextInterface {
  public:
   explicit ComboBoxAccessible(QComboBox* Box) : TPartsOwnerAccessible(Box, QAccessible::ComboBox) {}
-  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+  // A reader finds the edit of a drop-down box among its parts, shown yet or not. Qt
+  // makes the interface as soon as the box tells of any change, long before a reader
+  // asks, so the edit is made at the first question.
+  QComboBox* box() const {
+    if (auto* own = qobject_cast<TComboBox*>(widget())) own->EnsureEdit();
+    return static_cast<QComboBox*>(widget());
+  }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     // An editable box is read through its edit, as a reader expects of one.

@@ -145,6 +145,7 @@ class TToolBar : public QWidget, public TControl {
   bool m_wrapable = true;
   bool m_vertical = false;
   bool m_arranging = false;
+  bool m_layoutPending = false;  // put off while the form is built
   bool m_arrangeAgain = false;
   bool m_dying = false;
   // Measuring a caption is the dearest part of a layout, which runs on every change of a
