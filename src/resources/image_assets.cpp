@@ -1,7 +1,8 @@
 #include "main_form.h"
 #include "toolkit/graphics.h"
 
-// The pictures are XPM text written by scripts/make_pictures.py and compiled in.
+// The pictures are XPM text written by scripts/make_pictures.py and compiled in; each is
+// read when it is first shown.
 #include "resources/pictures/list1_00.xpm"
 #include "resources/pictures/list1_01.xpm"
 #include "resources/pictures/list1_02.xpm"
@@ -44,7 +45,7 @@ constexpr const char* const* BandPictures[] = {bands_00_xpm, bands_01_xpm, bands
 
 template <std::size_t N>
 void Fill(TImageList* List, const char* const* const (&Pictures)[N]) {
-  for (const char* const* xpm : Pictures) List->Add(TBitmap::FromXpm(xpm));
+  for (const char* const* xpm : Pictures) List->Add(TBitmap::FromStaticXpm(xpm));
 }
 
 }  // namespace
@@ -59,9 +60,9 @@ void TForm1::CreateImageAssets() {
 
   // The background pictures' holders lie under the page area and are never seen.
   Image1 = Create<TImage>(this, "Image1", {.Left = 8, .Top = 256, .Width = 105, .Height = 105});
-  Image1->Picture()->SetBitmap(TBitmap::FromXpm(bitmap1_xpm));
+  Image1->Picture()->SetBitmap(TBitmap::FromStaticXpm(bitmap1_xpm));
   Image2 = Create<TImage>(this, "Image2", {.Left = 120, .Top = 256, .Width = 105, .Height = 105});
-  TBitmap bitmap2 = TBitmap::FromXpm(bitmap2_xpm);
+  TBitmap bitmap2 = TBitmap::FromStaticXpm(bitmap2_xpm);
   bitmap2.SetPixelFormat(pf24bit);
   Image2->Picture()->SetBitmap(bitmap2);
 

@@ -30,14 +30,23 @@ class TBitmap {
   // palette, in its order; a "None" colour makes those pixels transparent. Malformed
   // text gives an empty bitmap.
   static TBitmap FromXpm(const char* const* Xpm);
-  // The same from an XPM file (a resource, say), its strings read as a compiler would.
+  // The same, read only when the picture is first drawn or asked about: most pictures a
+  // window holds are not shown when it opens. The text must last as long as the
+  // bitmap and its copies, as a static array does.
+  static TBitmap FromStaticXpm(const char* const* Xpm);
+  // The same from an XPM file (a resource, say), its strings read as a compiler would
+  // and handed to the reader of arrays: Qt's image reader would first try its plugins
+  // and the MIME database.
   static TBitmap FromXpmFile(const String& Path);
 
-  bool Empty() const { return m_image.isNull(); }
-  int Width() const { return m_image.width(); }
-  int Height() const { return m_image.height(); }
+  bool Empty() const { return Image().isNull(); }
+  int Width() const { return Image().width(); }
+  int Height() const { return Image().height(); }
 
-  TPixelFormat PixelFormat() const { return m_format; }
+  TPixelFormat PixelFormat() const {
+    Read();
+    return m_format;
+  }
   // Converting to true colour keeps every pixel; to a palette format the image keeps
   // its palette if it fits, otherwise the colours are reduced.
   void SetPixelFormat(TPixelFormat Value);
@@ -47,21 +56,31 @@ class TBitmap {
   // The opaque palette entries in order; empty for a true-colour bitmap.
   std::vector<TColor> Palette() const;
   // True when some pixels are transparent, i.e. the bitmap carries a mask.
-  bool HasMask() const { return m_image.hasAlphaChannel(); }
-  TColor Pixel(int X, int Y) const { return m_image.pixelColor(X, Y); }
+  bool HasMask() const { return Image().hasAlphaChannel(); }
+  TColor Pixel(int X, int Y) const { return Image().pixelColor(X, Y); }
 
-  const QImage& Image() const { return m_image; }
+  const QImage& Image() const {
+    Read();
+    return m_image;
+  }
 
   // Copies Source's picture, or empties this bitmap when Source is null.
   void Assign(const TBitmap* Source);
 
   friend bool operator==(const TBitmap& A, const TBitmap& B) {
-    return A.m_format == B.m_format && A.m_image == B.m_image;
+    return A.PixelFormat() == B.PixelFormat() && A.Image() == B.Image();
   }
 
  private:
-  QImage m_image;
-  TPixelFormat m_format = pf24bit;
+  // Reads the XPM text of a bitmap made by FromStaticXpm, the first time it is needed.
+  void Read() const;
+  void ConvertTo(TPixelFormat Value);
+
+  // Until it is read, the text, and the format asked for meanwhile (-1: its own).
+  mutable const char* const* m_xpm = nullptr;
+  mutable int m_wantedFormat = -1;
+  mutable QImage m_image;
+  mutable TPixelFormat m_format = pf24bit;
 };
 
 class TPicture {
@@ -96,15 +115,16 @@ class TImageList : public QObject {
  public:
   explicit TImageList(QObject* Owner = nullptr);
 
-  int Count() const { return int(m_pictures.size()); }
+  int Count() const { return int(m_entries.size()); }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   // Sets the cell size; only an empty list takes a new size.
   void SetSize(int Width, int Height);
   // Adds a picture; its transparent pixels are the mask, and only fully opaque pixels
   // paint. A picture of another size is cut or padded to the cell size at its top left.
-  void Add(const QImage& Picture);
-  void Add(const TBitmap& Picture) { Add(Picture.Image()); }
+  void Add(const QImage& Picture) { Add(TBitmap(Picture)); }
+  // A bitmap not yet read is read when its picture is first drawn or asked for.
+  void Add(const TBitmap& Picture);
   // The picture at Index with its mask applied, as drawn: masked-out pixels are
   // transparent black. An index outside the list gives a null image.
   QImage Picture(int Index) const;
@@ -114,9 +134,15 @@ class TImageList : public QObject {
   void Draw(QPainter& Painter, int X, int Y, int Index) const;
 
  private:
+  // The picture at Index as the list holds it, made from its source on first use.
+  const QImage& Cell(int Index) const;
+  struct TEntry {
+    TBitmap Source;
+    mutable QImage Cell;
+  };
   int m_width = 16;
   int m_height = 16;
-  std::vector<QImage> m_pictures;
+  std::vector<TEntry> m_entries;
 };
 
 // An icon made of several images of different sizes, each with its own mask.

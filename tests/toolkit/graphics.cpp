@@ -65,8 +65,8 @@ class GraphicsTest : public QObject {
     QVERIFY(TBitmap::FromXpm(nullptr).Empty());
   }
 
-  // The toolkit reads the plain XPMs of the program itself and hands every other kind to
-  // Qt: either way the picture is the one Qt's reader makes, palette order included.
+  // Every XPM, the program's own and any other kind, read now or when first needed, is
+  // the picture Qt's reader makes, palette order included.
   void xpmReadsAsQtReadsIt_data() {
     QTest::addColumn<QList<QByteArray>>("xpm");
     const QDir pictures(QStringLiteral(BARDEMO_RESOURCES_DIR "/pictures"));
@@ -104,10 +104,11 @@ class GraphicsTest : public QObject {
     lines.push_back(nullptr);
     const QImage qt(lines.data());
     QVERIFY(!qt.isNull());
-    const TBitmap ours = TBitmap::FromXpm(lines.data());
-    QCOMPARE(ours.Image().format(), qt.format());
-    QCOMPARE(ours.Image().colorTable(), qt.colorTable());
-    QCOMPARE(ours.Image(), qt);
+    for (const TBitmap& ours : {TBitmap::FromXpm(lines.data()), TBitmap::FromStaticXpm(lines.data())}) {
+      QCOMPARE(ours.Image().format(), qt.format());
+      QCOMPARE(ours.Image().colorTable(), qt.colorTable());
+      QCOMPARE(ours.Image(), qt);
+    }
   }
 
   // An XPM file, a resource say, reads like the array the compiler would make of it.
@@ -127,14 +128,24 @@ class GraphicsTest : public QObject {
     QVERIFY(TBitmap::FromXpmFile(file.fileName()).Empty());
   }
 
+  // A picture read when first needed takes the format asked for before then, as one
+  // read at once does; a copy made before it is read reads the same picture.
+  void pixelFormatChangesKeepThePicture_data() {
+    QTest::addColumn<bool>("later");
+    QTest::newRow("read at once") << false;
+    QTest::newRow("read when needed") << true;
+  }
   void pixelFormatChangesKeepThePicture() {
-    TBitmap bitmap = TBitmap::FromXpm(kSeventeen);
-    const QImage before = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    QFETCH(bool, later);
+    const QImage before = QImage(kSeventeen).convertToFormat(QImage::Format_RGB32);
+    TBitmap bitmap = later ? TBitmap::FromStaticXpm(kSeventeen) : TBitmap::FromXpm(kSeventeen);
     bitmap.SetPixelFormat(pf24bit);
+    const TBitmap copy = bitmap;
     QCOMPARE(bitmap.BitsPerPixel(), 24);
     QCOMPARE(bitmap.Image().depth(), 24);
     QVERIFY(bitmap.Palette().empty());
     QCOMPARE(bitmap.Image().convertToFormat(QImage::Format_RGB32), before);
+    QVERIFY(copy == bitmap);
     // Back to a palette that holds every colour: nothing is lost.
     bitmap.SetBitsPerPixel(8);
     QCOMPARE(bitmap.PixelFormat(), pf8bit);
