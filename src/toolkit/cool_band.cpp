@@ -373,8 +373,12 @@ void TCoolBand::paintEvent(QPaintEvent* Event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
   }
 
+  // The edge around the control, where what is painted reaches it: a caret blinking
+  // inside an edit leaves it as it is. Some styles draw it a few pixels deep.
+  constexpr int kEdgeDepth = 4;
+  const QRect inside = m_controlRect.adjusted(kEdgeDepth, kEdgeDepth, -kEdgeDepth, -kEdgeDepth);
   if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty() &&
-      dirty.intersects(m_controlRect.adjusted(-1, -1, 1, 1))) {
+      dirty.intersects(m_controlRect.adjusted(-1, -1, 1, 1)) && !(dirty - inside).isEmpty()) {
     QStyleOptionFrame edge;
     edge.initFrom(this);
     edge.rect = m_controlRect.adjusted(-1, -1, 1, 1);

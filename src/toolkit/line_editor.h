@@ -7,6 +7,7 @@
 // keeps its undo history as runs of characters, with the line edit's grouping.
 
 #include <QBasicTimer>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QTextLayout>
@@ -140,6 +141,8 @@ class LineEditor : public QWidget {
   QRect cursorRectAt(int Pos) const;
   void resetBlink();
   bool cursorShown() const;
+  // Paints the style's panel, from a picture of it when only a part is painted.
+  void drawPanel(QPainter& Painter, const QStyleOptionFrame& Panel, const QRegion& Region);
   void notifyCursor();
 
   QString m_text;
@@ -172,6 +175,20 @@ class LineEditor : public QWidget {
   mutable int m_ascent = 0;
   int m_origin = 0;
   int m_hscroll = 0;
+
+  // The panel as the style last drew it, and what it was drawn from: the caret blinks
+  // twice a second, and a style that strokes a rounded frame pays for all of it however
+  // little of it is painted.
+  struct PanelKey {
+    QSize Size;
+    qreal Ratio = 0;
+    const void* Style = nullptr;
+    qint64 Palette = 0;
+    int State = 0, Direction = 0, LineWidth = 0;
+    bool operator==(const PanelKey&) const = default;
+  };
+  PanelKey m_panelKey;
+  QPixmap m_panel;
 
   QBasicTimer m_blinkTimer;
   bool m_blinkOn = true;

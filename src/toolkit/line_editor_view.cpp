@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -257,11 +258,30 @@ bool LineEditor::cursorShown() const {
   return style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this);
 }
 
-void LineEditor::paintEvent(QPaintEvent*) {
+void LineEditor::drawPanel(QPainter& Painter, const QStyleOptionFrame& Panel, const QRegion& Region) {
+  if (Region.boundingRect().contains(rect())) {
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &Panel, &Painter, this);
+    return;
+  }
+  const PanelKey key{.Size = size(), .Ratio = devicePixelRatioF(), .Style = style(),
+                     .Palette = Panel.palette.cacheKey(), .State = int(Panel.state),
+                     .Direction = int(Panel.direction), .LineWidth = Panel.lineWidth};
+  if (m_panel.isNull() || !(key == m_panelKey)) {
+    m_panelKey = key;
+    m_panel = QPixmap(size() * key.Ratio);
+    m_panel.setDevicePixelRatio(key.Ratio);
+    m_panel.fill(Qt::transparent);
+    QPainter picture(&m_panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &Panel, &picture, this);
+  }
+  Painter.drawPixmap(0, 0, m_panel);
+}
+
+void LineEditor::paintEvent(QPaintEvent* E) {
   QPainter p(this);
   QStyleOptionFrame panel;
   initStyleOption(&panel);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  drawPanel(p, panel, E->region());
   const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
   p.setClipRect(r);
   const QRect line = lineRect();

@@ -13,6 +13,7 @@
 #include <QFrame>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -71,8 +72,8 @@ QAccessibleInterface* statusBarFactory(const QString& className, QObject* object
 
 void TStatusPanel::SetText(const String& Value) {
   if (m_text == Value) return;
-  m_text = Value;
-  m_bar->PanelChanged(this);
+  const String old = std::exchange(m_text, Value);
+  m_bar->PanelChanged(this, &old);
 }
 
 void TStatusPanel::SetWidth(int Value) {
@@ -139,6 +140,7 @@ void TStatusBar::SetFont(const TFont& Font) {
 }
 
 void TStatusBar::UpdateFontAndColors() {
+  for (int i = 0; i < m_panels.Count(); ++i) m_panels[i]->m_shownWidth = -1;
   if (m_useSystemFont || !m_hasOwnFont) {
     setFont(SystemFont());
     setPalette(QPalette());
@@ -175,15 +177,31 @@ QRect TStatusBar::PanelRect(int Index) const {
   return QRect(x, 2, std::max(0, w - 2), std::max(0, height() - 2));
 }
 
-void TStatusBar::PanelChanged(const TStatusPanel* Panel) {
+void TStatusBar::PanelChanged(const TStatusPanel* Panel, const String* OldText) {
   for (int i = 0; i < m_panels.Count(); ++i) {
     if (m_panels[i] != Panel) continue;
+    // A new width or bevel shows the text anew, as far as it fits now.
+    if (!OldText) m_panels[i]->m_shownWidth = -1;
     if (!m_simplePanel) {
-      update(PanelRect(i));
+      update(OldText ? ChangedText(PanelRect(i), m_panels[i], *OldText) : PanelRect(i));
       NotifyPartChanged(this, i, QAccessible::NameChanged);
     }
     return;
   }
+}
+
+QRect TStatusBar::ChangedText(const QRect& Panel, TStatusPanel* Changed, const String& Old) const {
+  // Only the text is drawn again, as far as the longer of the old and the new one
+  // reaches: the panel's bevel and the rest of the bar, the size grip over the last
+  // panel among them, are left as they are. Each text is measured once, when it comes.
+  const QRect inner = Panel.adjusted(kTextMargin, 1, -kTextMargin, -1);
+  const QFontMetrics metrics = fontMetrics();
+  const int before =
+      Changed->m_shownWidth >= 0 ? Changed->m_shownWidth : metrics.horizontalAdvance(visiblePart(Old, inner.width()));
+  Changed->m_shownWidth = metrics.horizontalAdvance(visiblePart(Changed->Text(), inner.width()));
+  // A glyph may reach a pixel or two past its advance.
+  constexpr int kOverhang = 2;
+  return QRect(inner.topLeft(), QSize(std::max(before, Changed->m_shownWidth) + kOverhang, inner.height())) & inner;
 }
 
 void TStatusBar::paintEvent(QPaintEvent* Event) {
@@ -207,7 +225,11 @@ void TStatusBar::paintEvent(QPaintEvent* Event) {
   for (int i = 0; i < m_panels.Count(); ++i) drawPanel(PanelRect(i), m_panels[i]->Bevel(), m_panels[i]->Text());
 }
 
-void TStatusBar::resizeEvent(QResizeEvent*) { UpdateGrip(); }
+void TStatusBar::resizeEvent(QResizeEvent*) {
+  // The last panel shows as much more or less of its text as it grew or shrank.
+  for (int i = 0; i < m_panels.Count(); ++i) m_panels[i]->m_shownWidth = -1;
+  UpdateGrip();
+}
 
 bool TStatusBar::event(QEvent* Event) {
   if (Event->type() == QEvent::ParentChange || Event->type() == QEvent::Show) UpdateGrip();

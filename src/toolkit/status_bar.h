@@ -28,8 +28,10 @@ class TStatusPanel {
   void SetBevel(TStatusPanelBevel Value);
 
  private:
+  friend class TStatusBar;
   TStatusBar* m_bar;
   String m_text;
+  mutable int m_shownWidth = -1;  // how far the text reaches as drawn; -1: not measured
   int m_width = 50;
   TStatusPanelBevel m_bevel = pbLowered;
 };
@@ -72,8 +74,8 @@ class TStatusBar : public QWidget, public TControl, public THintDisplay {
 
   // Where panel i stands, for drawing, screen readers and tests.
   QRect PanelRect(int Index) const;
-  // Called by a panel whose text, width or bevel changed.
-  void PanelChanged(const TStatusPanel* Panel);
+  // Called by a panel whose text (what it was: OldText), width or bevel changed.
+  void PanelChanged(const TStatusPanel* Panel, const String* OldText = nullptr);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -83,6 +85,8 @@ class TStatusBar : public QWidget, public TControl, public THintDisplay {
  private:
   void UpdateGrip();
   void UpdateFontAndColors();
+  // What of the panel at Panel must be painted again when Changed's text was Old.
+  QRect ChangedText(const QRect& Panel, TStatusPanel* Changed, const String& Old) const;
 
   TStatusPanels m_panels{this};
   QSizeGrip* m_grip = nullptr;

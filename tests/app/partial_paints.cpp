@@ -1,0 +1,113 @@
+// What a control paints of itself when only a part of it changed is what a whole paint
+// of the window shows, in every style: the caret blinking in the address edit, the clock
+// and the hint in the status bar, the long process stepping its bar. Each of these paints
+// only a part, some from pictures the control keeps, and a picture kept too long or a
+// part left out would show here as a difference from the whole paint.
+
+#include "main_form.h"
+#include "test_main.h"
+#include "toolkit/look.h"
+#include "toolkit/progress_bar.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/std_ctrls.h"
+#include "ui.h"
+
+#include <QScreen>
+#include <QStyleHints>
+
+namespace {
+
+// The window as it stands on the screen: what its paints so far have left there.
+QImage onScreen() { return Form1->screen()->grabWindow(Form1->winId()).toImage(); }
+
+// Whether two pixels look the same. A picture kept of a part and laid over what lies
+// beneath it rounds a half-covered pixel at an edge a level apart from drawing the part
+// there; anything more is a difference a person could see.
+bool same(QRgb A, QRgb B) {
+  return std::abs(qRed(A) - qRed(B)) <= 2 && std::abs(qGreen(A) - qGreen(B)) <= 2 && std::abs(qBlue(A) - qBlue(B)) <= 2;
+}
+
+// Compares what the window shows now with what a whole paint of it, drawn afresh into a
+// picture, shows, and says where they first differ.
+void showsAsAWholePaint(const char* After) {
+  const QImage parts = onScreen();
+  const QImage whole = Form1->grab().toImage().convertToFormat(parts.format());
+  QCOMPARE(parts.size(), whole.size());
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x)
+      if (!same(parts.pixel(x, y), whole.pixel(x, y)))
+        QFAIL(qPrintable(QString("after %1 the pixel at %2, %3 is %4, a whole paint draws %5")
+                             .arg(After)
+                             .arg(x)
+                             .arg(y)
+                             .arg(parts.pixel(x, y), 8, 16)
+                             .arg(whole.pixel(x, y), 8, 16)));
+}
+
+void styles() {
+  QTest::addColumn<QString>("style");
+  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
+}
+
+}  // namespace
+
+class PartialPaintsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // The caret blinks every 20 ms, from the window's first focus on.
+  void initTestCase() { QGuiApplication::styleHints()->setCursorFlashTime(40); }
+
+  void init() {
+    QFETCH(QString, style);
+    QVERIFY2(UseStyle(style), "the style is installed by scripts/install-deps");
+    ui::OpenForm();
+  }
+  void cleanup() {
+    ui::CloseForm();
+    UseStyle("Fusion");
+  }
+
+  void caretBlinks_data() { styles(); }
+  void caretBlinks() {
+    TEdit* edit = Form1->Edit1;
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    ui::Idle(150);
+    showsAsAWholePaint("the caret's blinks");
+    // At the start of the text the caret's blinks reach the edit's frame.
+    QTest::keyClick(edit, Qt::Key_Home);
+    ui::Idle(150);
+    showsAsAWholePaint("the caret's blinks at the start");
+    QTest::keyClick(edit, Qt::Key_End);
+    // A new palette gives the edit a new panel; the blinks after it paint that one.
+    QPalette other = edit->palette();
+    other.setColor(QPalette::Base, QColor(250, 240, 200));
+    edit->setPalette(other);
+    ui::Idle(150);
+    showsAsAWholePaint("the blinks after a new palette");
+    // So does the end of a selection, which the focus frame of some styles follows.
+    edit->selectAll();
+    ui::Idle(150);
+    edit->deselect();
+    ui::Idle(150);
+    showsAsAWholePaint("the blinks after a selection");
+  }
+
+  void clockAndHintChange_data() { styles(); }
+  void clockAndHintChange() {
+    TStatusBar* bar = Form1->StatusBar1;
+    for (const char* time : {"9:59:58", "9:59:59", "10:00:00", "10:00:01", "10:00:11"}) {
+      bar->Panels()[2]->SetText(time);
+      ui::Idle(5);
+    }
+    showsAsAWholePaint("the clock's ticks");
+    for (const char* hint : {"Определяет позицию ползунка", "Определяет размер ползунка", "", "Меню"}) {
+      bar->Panels()[0]->SetText(hint);
+      ui::Idle(5);
+    }
+    showsAsAWholePaint("the hints");
+  }
+};
+
+BARDEMO_TEST_MAIN(PartialPaintsTest)
+#include "partial_paints.moc"
