@@ -374,8 +374,8 @@ void TCoolBand::paintEvent(QPaintEvent* Event) {
   }
 
   // The edge around the control, where what is painted reaches it: a caret blinking
-  // inside an edit leaves it as it is. Some styles draw it a few pixels deep.
-  constexpr int kEdgeDepth = 4;
+  // inside an edit leaves it as it is. Some styles draw it two pixels deep.
+  constexpr int kEdgeDepth = 2;
   const QRect inside = m_controlRect.adjusted(kEdgeDepth, kEdgeDepth, -kEdgeDepth, -kEdgeDepth);
   if (m_borderStyle == bsSingle && m_controlWidget && !m_controlRect.isEmpty() &&
       dirty.intersects(m_controlRect.adjusted(-1, -1, 1, 1)) && !(dirty - inside).isEmpty()) {

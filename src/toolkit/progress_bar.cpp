@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
@@ -80,6 +81,7 @@ void TProgressBar::StepIt() {
 }
 
 void TProgressBar::Move(int Value, bool Now) {
+  const int before = Cut();
   const int position = std::clamp(Value, m_min, m_max);
   if (position != m_position) {
     m_position = position;
@@ -88,12 +90,21 @@ void TProgressBar::Move(int Value, bool Now) {
       QAccessible::updateAccessibility(&event);
     }
   }
-  // A step paints at once even when the position stays, so that a caller that holds
-  // the event loop sees every step.
-  if (Now)
-    repaint();
-  else
+  if (!Now) {
     update();
+    return;
+  }
+  // A step paints at once, so that a caller that holds the event loop sees every step:
+  // the columns the fill's end moved over and, where it moved over none, the column at
+  // its end. Whatever of the bar waits to be painted is painted with them.
+  const int after = Cut();
+  const int from = std::min(before, after), to = std::max(before, after);
+  repaint(to > from ? QRect(from, 0, to - from, height()) : QRect(std::min(after, width() - 1), 0, 1, height()));
+}
+
+int TProgressBar::Cut() const {
+  const QRect filled = FilledRect();
+  return filled.width() > 0 ? filled.right() + 1 : 0;
 }
 
 QRect TProgressBar::FilledRect() const {
@@ -152,14 +163,18 @@ const TProgressBar::TPictures& TProgressBar::Pictures() {
   return m_pictures;
 }
 
-void TProgressBar::paintEvent(QPaintEvent*) {
+void TProgressBar::paintEvent(QPaintEvent* Event) {
   const TPictures& pictures = Pictures();
   QPainter p(this);
-  const QRect filled = FilledRect();
-  const int cut = filled.width() > 0 ? filled.right() + 1 : 0;
+  const int cut = Cut();
   const qreal ratio = pictures.Key.Ratio;
-  if (cut > 0) p.drawPixmap(QRect(0, 0, cut, height()), pictures.Full, QRectF(0, 0, cut * ratio, height() * ratio));
-  if (cut < width())
-    p.drawPixmap(QRect(cut, 0, width() - cut, height()), pictures.Empty,
-                 QRectF(cut * ratio, 0, (width() - cut) * ratio, height() * ratio));
+  // Only the part to paint is taken from the pictures: a step paints a column or two.
+  const QRect dirty = Event->rect();
+  auto copy = [&](const QPixmap& Picture, const QRect& Part) {
+    const QRect r = Part & dirty;
+    if (!r.isEmpty())
+      p.drawPixmap(r, Picture, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  };
+  copy(pictures.Full, QRect(0, 0, cut, height()));
+  copy(pictures.Empty, QRect(cut, 0, width() - cut, height()));
 }

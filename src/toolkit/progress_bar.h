@@ -37,6 +37,8 @@ class TProgressBar : public QWidget, public TControl {
 
  private:
   QRect Inner() const { return rect().adjusted(2, 2, -2, -2); }
+  // Where the filled part ends: the first column drawn empty.
+  int Cut() const;
   void Move(int Value, bool Now);
   void DrawPicture(QPainter& P, bool Filled) const;
 

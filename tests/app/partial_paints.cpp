@@ -28,13 +28,14 @@ bool same(QRgb A, QRgb B) {
 }
 
 // Compares what the window shows now with what a whole paint of it, drawn afresh into a
-// picture, shows, and says where they first differ.
-void showsAsAWholePaint(const char* After) {
+// picture, shows, and says where they first differ; only where Part stands, when given.
+void showsAsAWholePaint(const char* After, const QWidget* Part = nullptr) {
   const QImage parts = onScreen();
   const QImage whole = Form1->grab().toImage().convertToFormat(parts.format());
   QCOMPARE(parts.size(), whole.size());
-  for (int y = 0; y < whole.height(); ++y)
-    for (int x = 0; x < whole.width(); ++x)
+  const QRect where = Part ? QRect(Part->mapTo(Form1, QPoint(0, 0)), Part->size()) : whole.rect();
+  for (int y = where.top(); y <= where.bottom(); ++y)
+    for (int x = where.left(); x <= where.right(); ++x)
       if (!same(parts.pixel(x, y), whole.pixel(x, y)))
         QFAIL(qPrintable(QString("after %1 the pixel at %2, %3 is %4, a whole paint draws %5")
                              .arg(After)
@@ -106,6 +107,28 @@ class PartialPaintsTest : public QObject {
       ui::Idle(5);
     }
     showsAsAWholePaint("the hints");
+  }
+
+  void barsStep_data() { styles(); }
+  void barsStep() {
+    ui::ShowPage(4);
+    // Each of the 5000 steps paints the columns the fill's end moved over, the last step
+    // starting the bar over from the beginning of its range.
+    // Only the bars are compared: the buttons pressed fade their hover and focus in some
+    // styles, and a whole paint catches them at another moment of it.
+    QTest::mouseClick(Form1->ButtonLongProcess, Qt::LeftButton);
+    showsAsAWholePaint("the long process", Form1->ProgressBar2);
+    for (int i = 0; i < 2345; ++i) Form1->ProgressBar2->StepIt();
+    showsAsAWholePaint("half a long process", Form1->ProgressBar2);
+    // The demo bar, stepped by the button in blocks of its Step, up to Max and past it,
+    // then with a new range waiting to be painted when the step comes.
+    for (int i = 0; i < 7; ++i) QTest::mouseClick(Form1->ButtonStepIt, Qt::LeftButton);
+    showsAsAWholePaint("steps", Form1->ProgressBar1);
+    for (int i = 0; i < 14; ++i) QTest::mouseClick(Form1->ButtonStepIt, Qt::LeftButton);
+    showsAsAWholePaint("steps past Max", Form1->ProgressBar1);
+    Form1->ProgressBar1->SetMax(40);
+    Form1->ProgressBar1->StepIt();
+    showsAsAWholePaint("a step after a new range", Form1->ProgressBar1);
   }
 };
 
