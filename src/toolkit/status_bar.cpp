@@ -180,10 +180,12 @@ QRect TStatusBar::PanelRect(int Index) const {
 void TStatusBar::PanelChanged(const TStatusPanel* Panel, const String* OldText) {
   for (int i = 0; i < m_panels.Count(); ++i) {
     if (m_panels[i] != Panel) continue;
-    // A new width or bevel shows the text anew, as far as it fits now.
-    if (!OldText) m_panels[i]->m_shownWidth = -1;
+    // A new width or bevel shows the text anew, as far as it fits now; a bar not shown
+    // measures nothing.
+    const bool measure = OldText && isVisible() && !m_simplePanel;
+    if (!measure) m_panels[i]->m_shownWidth = -1;
     if (!m_simplePanel) {
-      update(OldText ? ChangedText(PanelRect(i), m_panels[i], *OldText) : PanelRect(i));
+      update(measure ? ChangedText(PanelRect(i), m_panels[i], *OldText) : PanelRect(i));
       NotifyPartChanged(this, i, QAccessible::NameChanged);
     }
     return;

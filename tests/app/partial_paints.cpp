@@ -6,6 +6,7 @@
 
 #include "main_form.h"
 #include "test_main.h"
+#include "toolkit/cool_bar.h"
 #include "toolkit/look.h"
 #include "toolkit/progress_bar.h"
 #include "toolkit/status_bar.h"
@@ -27,10 +28,15 @@ bool same(QRgb A, QRgb B) {
   return std::abs(qRed(A) - qRed(B)) <= 2 && std::abs(qGreen(A) - qGreen(B)) <= 2 && std::abs(qBlue(A) - qBlue(B)) <= 2;
 }
 
-// Compares what the window shows now with what a whole paint of it, drawn afresh into a
-// picture, shows, and says where they first differ; only where Part stands, when given.
+// Compares what the window shows now with a whole paint of it into a picture, and says
+// where they first differ; only where Part stands, when given. The style is put on anew
+// for the whole paint, so that no control draws any of it from a picture kept before.
 void showsAsAWholePaint(const char* After, const QWidget* Part = nullptr) {
+  // Paints asked for and not yet made (the caret's last blink, say) are made first.
+  QCoreApplication::sendPostedEvents();
   const QImage parts = onScreen();
+  QVERIFY(UseStyle(StyleName()));
+  QCoreApplication::sendPostedEvents();
   const QImage whole = Form1->grab().toImage().convertToFormat(parts.format());
   QCOMPARE(parts.size(), whole.size());
   const QRect where = Part ? QRect(Part->mapTo(Form1, QPoint(0, 0)), Part->size()) : whole.rect();
@@ -80,6 +86,7 @@ class PartialPaintsTest : public QObject {
     ui::Idle(150);
     showsAsAWholePaint("the caret's blinks at the start");
     QTest::keyClick(edit, Qt::Key_End);
+    ui::Idle(150);
     // A new palette gives the edit a new panel; the blinks after it paint that one.
     QPalette other = edit->palette();
     other.setColor(QPalette::Base, QColor(250, 240, 200));
@@ -129,6 +136,31 @@ class PartialPaintsTest : public QObject {
     Form1->ProgressBar1->SetMax(40);
     Form1->ProgressBar1->StepIt();
     showsAsAWholePaint("a step after a new range", Form1->ProgressBar1);
+    // A new palette is drawn into the bar's pictures afresh.
+    QPalette other = Form1->ProgressBar1->palette();
+    other.setColor(QPalette::Highlight, QColor(200, 40, 40));
+    Form1->ProgressBar1->setPalette(other);
+    ui::Idle(5);
+    Form1->ProgressBar1->StepIt();
+    showsAsAWholePaint("a step after a new palette", Form1->ProgressBar1);
+  }
+
+  // The cool bar gains and loses a row, as a band dragged between rows makes it: the page
+  // area below gets shorter and taller, its frame drawn from the pictures it keeps of the
+  // two heights once it has drawn each.
+  void pageAreaShortensAndLengthens_data() { styles(); }
+  void pageAreaShortensAndLengthens() {
+    TCoolBand* band = Form1->CoolBar1->Bands()[2];
+    const int rows = Form1->CoolBar1->RowCount();
+    for (int i = 0; i < 5; ++i) {
+      band->SetBreak(!band->Break());
+      ui::Idle(5);
+    }
+    QVERIFY(Form1->CoolBar1->RowCount() != rows);
+    showsAsAWholePaint("the cool bar's rows changed");
+    band->SetBreak(!band->Break());
+    ui::Idle(5);
+    showsAsAWholePaint("the cool bar's rows changed back");
   }
 };
 
