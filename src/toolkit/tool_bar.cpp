@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QFrame>
 #include <QStyleOptionToolButton>
@@ -399,8 +398,6 @@ void TToolBar::Relayout() {
     for (size_t i = 0; i < m_buttons.size(); ++i)
       if (!rects[i].isNull() && m_buttons[i]->geometry() != rects[i]) m_buttons[i]->setGeometry(rects[i]);
     SetOverflow(fitting, rects);
-    // Only a single row whose buttons all fit can skip a layout on a resize.
-    m_fullWidth = m_overflow.empty() && !m_wrapable && !m_vertical ? need.width() : QWIDGETSIZE_MAX;
     if (m_autoSize) {
       if (m_vertical && width() != need.width())
         resize(need.width(), height());
@@ -552,12 +549,4 @@ void TToolBar::paintEvent(QPaintEvent*) {
     look::DrawBevel(p, this, QRect(r.right() - 1, r.top(), 2, r.height()), QFrame::VLine, true);
 }
 
-void TToolBar::resizeEvent(QResizeEvent* E) {
-  // A row that does not wrap and has room for all its buttons places them whatever its
-  // length: a bar in a cool band that the user drags longer is not measured again on
-  // every move, unless buttons go to or come back from the chevron.
-  if (!m_wrapable && !m_vertical && E->size().height() == E->oldSize().height() && m_overflow.empty() &&
-      E->size().width() >= m_fullWidth)
-    return;
-  Relayout();
-}
+void TToolBar::resizeEvent(QResizeEvent*) { Relayout(); }

@@ -158,5 +158,4 @@ class TToolBar : public QWidget, public TControl {
   // The buttons that do not fit, in their order, and the chevron that lists them.
   std::vector<TToolButton*> m_overflow;
   QToolButton* m_chevron = nullptr;
-  int m_fullWidth = 0;  // the length all buttons need, while they all fit
 };
