@@ -207,11 +207,6 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   tabBar()->setElideMode(Qt::ElideNone);
   new RowWatcher(this);
   setAutoFillBackground(true);
-  // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
-  // row): the control repaints its frame itself, and the stack of pages draws nothing.
-  setAttribute(Qt::WA_StaticContents);
-  if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    stack->setAttribute(Qt::WA_StaticContents);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
