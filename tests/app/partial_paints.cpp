@@ -162,6 +162,33 @@ class PartialPaintsTest : public QObject {
     ui::Idle(5);
     showsAsAWholePaint("the cool bar's rows changed back");
   }
+
+  // The address band dragged by its grip into the first row, along it and across the
+  // rows and back, as a person drags it: the bands and bars keep what they drew when they
+  // only move or get longer, and the controls that make room move first, so that what
+  // they drew is shifted rather than drawn again.
+  void bandDragged_data() { styles(); }
+  void bandDragged() {
+    TCoolBar* bar = Form1->CoolBar1;
+    TCoolBand* band = bar->Bands()[2];
+    auto at = [&](QPoint P) { return band->mapFrom(bar, P); };
+    QTest::mousePress(band, Qt::LeftButton, {}, band->GripRect().center());
+    for (QPoint p : {QPoint(6, 45), QPoint(150, 20), QPoint(300, 12)}) {
+      QTest::mouseMove(band, at(p));
+      ui::Idle(1);
+    }
+    for (int i = 0; i < 20; ++i) {
+      QTest::mouseMove(band, at(QPoint(100 + 25 * i, 12)));
+      ui::Idle(1);
+    }
+    for (int i = 0; i < 24; ++i) {
+      QTest::mouseMove(band, at(QPoint(500 - i * 16, (i / 4) % 2 ? 70 : 12)));
+      ui::Idle(1);
+    }
+    QTest::mouseRelease(band, Qt::LeftButton, {}, at(QPoint(116, 12)));
+    ui::Idle(5);
+    showsAsAWholePaint("the band's drags");
+  }
 };
 
 BARDEMO_TEST_MAIN(PartialPaintsTest)
