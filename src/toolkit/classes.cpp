@@ -90,6 +90,16 @@ std::vector<std::pair<QPointer<QObject>, std::function<void()>>> putOff;
 
 bool FormBuilding() { return buildDepth > 0; }
 
+QEvent::Type FitNowEvent() {
+  static const auto type = QEvent::Type(QEvent::registerEventType());
+  return type;
+}
+
+void FitNow(QWidget* Control) {
+  QEvent fit(FitNowEvent());
+  QCoreApplication::sendEvent(Control, &fit);
+}
+
 void AfterFormBuilt(QObject* Owner, std::function<void()> Work) { putOff.emplace_back(Owner, std::move(Work)); }
 
 void BeginFormBuild() { ++buildDepth; }

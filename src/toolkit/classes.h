@@ -3,6 +3,7 @@
 // takes at creation, the TControl base, and how events are raised.
 
 #include <QColor>
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -146,3 +147,9 @@ void AfterFormBuilt(QObject* Owner, std::function<void()> Work);
 // what was put off, in the order it was put off.
 void BeginFormBuild();
 void EndFormBuild();
+
+// A control on a page not yet shown measures itself when it is first shown. Anything that
+// reads its size before that (a page's size hint) has it measure itself now.
+void FitNow(QWidget* Control);
+// What FitNow sends the control.
+QEvent::Type FitNowEvent();

@@ -17,6 +17,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 void ApplyFont(QWidget* Widget, const TFont& Font) {
   // Naming the metric twin at once spares the font database a failed search per font.
@@ -281,13 +283,17 @@ void membersOf(QObject* Container, QList<QWidget*>& out) {
 }
 
 void chain(QWidget* Container, QList<QWidget*>& out) {
-  QList<QWidget*> members;
-  membersOf(Container, members);
-  std::stable_sort(members.begin(), members.end(), [](QWidget* a, QWidget* b) {
-    const int ta = dynamic_cast<TControl*>(a)->TabOrder(), tb = dynamic_cast<TControl*>(b)->TabOrder();
-    return (ta < 0 ? INT_MAX : ta) < (tb < 0 ? INT_MAX : tb);
-  });
-  for (QWidget* w : members) {
+  QList<QWidget*> found;
+  membersOf(Container, found);
+  // Each control's place in the order is read once, not at every comparison.
+  std::vector<std::pair<int, QWidget*>> members;
+  members.reserve(size_t(found.size()));
+  for (QWidget* w : found) {
+    const int order = dynamic_cast<TControl*>(w)->TabOrder();
+    members.emplace_back(order < 0 ? INT_MAX : order, w);
+  }
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [order, w] : members) {
     if (w->focusPolicy() & Qt::TabFocus) out << w;
     chain(w, out);
   }

@@ -341,9 +341,9 @@ QColor BevelDark(const QPalette& Palette) {
   return edge(Palette.color(QPalette::Dark), Palette.color(QPalette::Window), Qt::black, 64);
 }
 
-QIcon CrispIcon(const QImage& Picture) {
+QIcon CrispIcon(const QImage& Picture, qreal Ratio) {
   QIcon icon(QPixmap::fromImage(Picture));
-  for (int scale : {2, 3}) {
+  if (const int scale = int(std::ceil(Ratio - 0.01)); scale > 1) {
     QPixmap big = QPixmap::fromImage(Picture.scaled(Picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     big.setDevicePixelRatio(scale);
     icon.addPixmap(big);

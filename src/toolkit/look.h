@@ -29,9 +29,10 @@ inline constexpr QStyle::PrimitiveElement PE_TrackBarThumb = QStyle::PrimitiveEl
 QColor BevelLight(const QPalette& Palette);
 QColor BevelDark(const QPalette& Palette);
 
-// An icon of a small picture that stays crisp at any scale: at two and three times it is
-// the picture with every pixel doubled or tripled, never smoothed into blurred colours.
-QIcon CrispIcon(const QImage& Picture);
+// An icon of a small picture that stays crisp at the scale it is drawn at, Ratio: at two
+// or three times it is the picture with every pixel doubled or tripled, never smoothed
+// into blurred colours.
+QIcon CrispIcon(const QImage& Picture, qreal Ratio);
 
 // Draws a one- or two-pixel bevel (or etched frame/line) with Widget's style.
 void DrawBevel(QPainter& Painter, const QWidget* Widget, const QRect& Rect, int FrameShape, bool Sunken,

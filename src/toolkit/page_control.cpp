@@ -195,6 +195,8 @@ int TTabSheet::PageIndex() const { return m_pageControl->indexOf(const_cast<TTab
 void TTabSheet::Show() { m_pageControl->SetActivePage(this); }
 
 QSize TTabSheet::sizeHint() const {
+  for (QObject* child : children())
+    if (child->isWidgetType()) FitNow(static_cast<QWidget*>(child));
   const QRect held = childrenRect();
   if (held.isEmpty()) return QWidget::sizeHint();
   return QSize(held.right() + 1 + std::max(0, held.left()), held.bottom() + 1 + std::max(0, held.top()));

@@ -47,16 +47,22 @@ void TLabel::SetCaption(const String& Value) {
 
 void TLabel::SizeToCaption() {
   // While its form is built, the label may yet get another caption, font or AutoSize;
-  // it measures itself once they are all set.
+  // it measures itself once they are all set, or, on a page not shown, when it is first
+  // shown.
   if (FormBuilding()) {
     if (!std::exchange(m_sizePending, true))
       AfterFormBuilt(this, [this] {
-        if (std::exchange(m_sizePending, false) && m_autoSize) adjustSize();
+        if (isVisibleTo(window())) FitPending();
       });
     return;
   }
   m_sizePending = false;
   adjustSize();
+}
+
+void TLabel::FitPending() {
+  if (std::exchange(m_sizePending, false) && m_autoSize) adjustSize();
+  if (std::exchange(m_fitPending, false)) FitCaption(true);
 }
 
 void TLabel::SetAutoSize(bool Value) {
@@ -70,19 +76,23 @@ void TLabel::SetAutoSize(bool Value) {
 }
 
 bool TLabel::event(QEvent* Event) {
+  if (Event->type() == FitNowEvent()) {
+    FitPending();
+    return true;
+  }
   const bool done = QLabel::event(Event);
-  if (Event->type() == QEvent::Show && std::exchange(m_fitPending, false)) FitCaption();
+  if (Event->type() == QEvent::Show) FitPending();
   return done;
 }
 
-void TLabel::FitCaption() {
+void TLabel::FitCaption(bool Now) {
   // A fixed label still never cuts its caption. Where the user's font is wider than the
   // one the size was chosen for, the caption is first drawn a little condensed, as narrow
   // as the desktop's own font, and only then does the label widen to the right. Only the
   // stretch is the label's own; family and size still come from the form.
   // It is measured when shown, in the style and font it is shown with: a label on a page
   // not yet shown costs the start-up nothing (each stretch loads a font of its own).
-  if (!isVisible()) {
+  if (!Now && !isVisible()) {
     m_fitPending = true;
     return;
   }
@@ -125,15 +135,19 @@ void TCheckBox::SetCaption(const String& Value) {
 }
 
 bool TCheckBox::event(QEvent* Event) {
+  if (Event->type() == FitNowEvent()) {
+    if (std::exchange(m_fitPending, false)) FitCaption(true);
+    return true;
+  }
   const bool done = QCheckBox::event(Event);
   if (Event->type() == QEvent::Show && std::exchange(m_fitPending, false)) FitCaption();
   return done;
 }
 
-void TCheckBox::FitCaption() {
+void TCheckBox::FitCaption(bool Now) {
   // Measured when shown, in the style and font it is shown with, as a label is: a box
   // on a page not yet shown costs the start-up nothing.
-  if (!isVisible()) {
+  if (!Now && !isVisible()) {
     m_fitPending = true;
     return;
   }
@@ -320,9 +334,9 @@ void TComboBox::SetItems(std::initializer_list<const char*> Items) {
   FitItems();
 }
 
-void TComboBox::FitItems() {
+void TComboBox::FitItems(bool Now) {
   // Measured when shown, as a label is.
-  if (!isVisible()) {
+  if (!Now && !isVisible()) {
     m_fitPending = true;
     return;
   }
@@ -338,6 +352,11 @@ void TComboBox::FitItems() {
 }
 
 bool TComboBox::event(QEvent* Event) {
+  if (Event->type() == FitNowEvent()) {
+    EnsureEdit();
+    if (m_fitPending) FitItems(true);
+    return true;
+  }
   if (Event->type() == QEvent::Show) EnsureEdit();
   // A style may give the field margins of its own when it polishes it; the stored
   // widths are chosen for the desktop's narrow ones.

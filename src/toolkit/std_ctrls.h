@@ -52,8 +52,10 @@ class TLabel : public QLabel, public TControl {
   bool event(QEvent* Event) override;
 
  private:
-  void FitCaption();
+  void FitCaption(bool Now = false);
   void SizeToCaption();
+  // Runs the measuring put off until the label was shown.
+  void FitPending();
   bool m_fitPending = false;
   bool m_sizePending = false;
   bool m_autoSize = true;
@@ -79,8 +81,9 @@ class TCheckBox : public QCheckBox, public TControl {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  // Widens the box to the right where its caption does not fit beside the mark.
-  void FitCaption();
+  // Widens the box to the right where its caption does not fit beside the mark; Now: even
+  // while it is not shown.
+  void FitCaption(bool Now = false);
   bool m_fitPending = false;
 };
 
@@ -151,8 +154,9 @@ class TComboBox : public QComboBox, public TControl {
   void focusOutEvent(QFocusEvent* Event) override;
 
  private:
-  // Widens the box to the right where the style's field is too narrow for an item.
-  void FitItems();
+  // Widens the box to the right where the style's field is too narrow for an item; Now:
+  // even while it is not shown.
+  void FitItems(bool Now = false);
   void EditingFinished();
   // The item the field's text names, -1 for none.
   int TypedItem() const;

@@ -498,7 +498,7 @@ void TToolBar::FillChevronMenu() {
     item->SetHint(b->Hint());
     item->setEnabled(b->isEnabled());
     if (m_images && b->ImageIndex() >= 0 && b->ImageIndex() < m_images->Count())
-      item->setIcon(look::CrispIcon(m_images->Picture(b->ImageIndex())));
+      item->setIcon(look::CrispIcon(m_images->Picture(b->ImageIndex()), menu->devicePixelRatioF()));
     // A button that drops a menu opens it from its entry; the others act as a click.
     if (b->DropdownMenu() && (b->IsMenuButton() || b->Style() == tbsDropDown)) {
       item->setMenu(static_cast<QMenu*>(b->DropdownMenu()));

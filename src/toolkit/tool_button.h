@@ -120,6 +120,7 @@ class TToolButton : public QAbstractButton, public TControl {
   mutable const TImageList* m_iconList = nullptr;
   mutable int m_iconIndex = -1;
   mutable int m_iconCount = -1;
+  mutable qreal m_iconRatio = 0;  // the screen's scale it was made for
 };
 
 // The caption as shown: "&" marks the access key and is not drawn; "&&" is one "&".

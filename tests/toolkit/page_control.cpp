@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "toolkit/forms.h"
 #include "toolkit/page_control.h"
+#include "toolkit/std_ctrls.h"
 #include "toolkit/track_bar.h"
 
 #include <QStyle>
@@ -63,11 +64,36 @@ struct Switched {
   }
 };
 
+// A window built as a program builds it, with a label on the page it does not show.
+struct Built : TForm {
+  TPageControl* pages = Create<TPageControl>(this, "Pages", {.Width = 300, .Height = 160});
+  TTabSheet* shown = Create<TTabSheet>(pages, "Shown", {.Caption = "First"});
+  TTabSheet* other = Create<TTabSheet>(pages, "Other", {.Caption = "Second"});
+  TLabel* label = Create<TLabel>(other, "Label", {.Left = 200, .Top = 8, .Width = 20, .Height = 13,
+                                                   .Caption = "A caption far wider than its stored size"});
+  Built() { SetClientSize(320, 180); }
+};
+
 }  // namespace
 
 class PageControlTest : public QObject {
   Q_OBJECT
  private slots:
+  // A label on a page not yet shown measures itself when it is shown; a size hint of the
+  // page before then takes it as it will be shown.
+  void hiddenPageIsMeasuredAsItWillBeShown() {
+    Built* form = nullptr;
+    Application->CreateForm(form);
+    std::unique_ptr<Built> owner(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QSize before = form->other->sizeHint();
+    form->other->Show();
+    QTRY_VERIFY(form->label->isVisible());
+    QVERIFY(form->label->width() > 20);
+    QCOMPARE(before, form->other->sizeHint());
+  }
+
   void drawnAsNewAfterAChange_data() {
     QTest::addColumn<Change>("change");  // drawn after each step
     QTest::addColumn<Change>("state");   // the state it ends in, given to a new control
