@@ -172,6 +172,8 @@ inline QByteArray DescribeWindow() {
   for (int i = 0; i < Form1->StatusBar1->Panels().Count(); ++i)
     panels.append(QJsonArray{Form1->StatusBar1->Panels()[i]->Text(), Form1->StatusBar1->Panels()[i]->Width()});
   window["panels"] = panels;
+  // The status bar writes its panels in a font of its own.
+  window["panelFont"] = Form1->StatusBar1->font().toString();
   QJsonArray images;
   for (const TImage* image : {Form1->Image1, Form1->Image2}) images.append(describe(image));
   window["images"] = images;
@@ -339,6 +341,11 @@ inline QMainWindow* BuildPlainWindow(const QByteArray& Description) {
   for (QLabel* image : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) image->lower();
   QLabel* clock = nullptr;
   const QJsonArray panels = d["panels"].toArray();
+  if (d.contains("panelFont")) {
+    QFont panelFont;
+    panelFont.fromString(d["panelFont"].toString());
+    window->statusBar()->setFont(panelFont);
+  }
   for (int i = 0; i < panels.size(); ++i) {
     auto* panel = new QLabel(panels[i].toArray()[0].toString());
     panel->setFrameShape(QFrame::Panel);
