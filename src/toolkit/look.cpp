@@ -165,6 +165,15 @@ void drawFocus(const QStyleOption* o, QPainter* p) {
   p->restore();
 }
 
+// Whether the painter maps the widget's pixels one to one (or to squares of its device
+// pixel ratio) at whole-pixel places: a picture drawn there lands pixel for pixel.
+bool pixelAligned(const QPainter* p) {
+  const QTransform t = p->deviceTransform();
+  const qreal ratio = p->device()->devicePixelRatioF();
+  return t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), ratio) && qFuzzyCompare(t.m22(), ratio) &&
+         t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 class LookStyle : public QProxyStyle {
  public:
   LookStyle(QStyle* base, const QString& key)
@@ -319,6 +328,26 @@ class LookStyle : public QProxyStyle {
     }
     if (element == PE_FrameFocusRect) {
       drawFocus(option, painter);
+      return;
+    }
+    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck ||
+         element == PE_IndicatorRadioButton) &&
+        !option->rect.isEmpty() && pixelAligned(painter)) {
+      // A style that fills its check marks with a gradient (Adwaita-Dark) gets pixels a
+      // level apart at different places in the window. Drawn at the origin of a picture
+      // of their own, the marks look the same wherever they stand, so the pixels that Qt
+      // shifts along with a moved page are the ones a fresh paint would give.
+      const qreal ratio = painter->device()->devicePixelRatioF();
+      QPixmap mark(option->rect.size() * ratio);
+      mark.setDevicePixelRatio(ratio);
+      mark.fill(Qt::transparent);
+      {
+        QPainter p(&mark);
+        p.setRenderHints(painter->renderHints());
+        p.translate(-option->rect.topLeft());
+        QProxyStyle::drawPrimitive(element, option, &p, widget);
+      }
+      painter->drawPixmap(option->rect.topLeft(), mark);
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
