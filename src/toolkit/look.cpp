@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -174,11 +176,67 @@ bool pixelAligned(const QPainter* p) {
          t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// The parts a style draws with smoothed edges and no text, which Qt draws a little
+// differently depending on their place in the window and on how much of them shows:
+// Adwaita-Dark's check marks are filled with a gradient whose steps fall a level apart
+// elsewhere, and a rounded frame that the window's edge cuts gets other corner pixels.
+// A page that Qt shifts keeps the pixels drawn at the old place and as a whole, so a
+// fresh paint must give the same ones.
+bool placeFree(QStyle::PrimitiveElement e) {
+  switch (e) {
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_IndicatorRadioButton:
+    case QStyle::PE_IndicatorItemViewItemCheck:
+    case QStyle::PE_Frame:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameGroupBox:
+    case QStyle::PE_FrameButtonBevel:
+    case QStyle::PE_FrameButtonTool:
+    case QStyle::PE_FrameDefaultButton:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_PanelButtonTool:
+    case QStyle::PE_IndicatorButtonDropDown:
+      return true;
+    default:
+      return false;
+  }
+}
+bool placeFree(QStyle::ComplexControl c) {
+  return c == QStyle::CC_ComboBox || c == QStyle::CC_SpinBox || c == QStyle::CC_Slider || c == QStyle::CC_ScrollBar;
+}
+
 class LookStyle : public QProxyStyle {
  public:
   LookStyle(QStyle* base, const QString& key)
-      : QProxyStyle(base), m_key(key), m_flatShortCombos(base->name().startsWith(QLatin1String("adwaita"))) {}
+      : QProxyStyle(base), m_key(key), m_flatShortCombos(base->name().startsWith(QLatin1String("adwaita"))) {
+    m_mnemonicsShown = MnemonicsShown();
+    qApp->installEventFilter(this);
+  }
   QString Key() const { return m_key; }
+
+  void polish(QWidget* widget) override {
+    // Styles of the KDE family (Adwaita among them) fade hovers and presses in and out,
+    // and leave a fade's last step unpainted when the state turns back while it runs: a
+    // tool button kept its pressed frame after its menu closed. The toolkit's controls
+    // change their look at once, as the desktop's do.
+    widget->setProperty("_kde_no_animations", true);
+    QProxyStyle::polish(widget);
+  }
+  using QProxyStyle::polish;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Some styles show access-key underlines only while Alt is held, and repaint only
+    // the windows when that changes, which leaves the captions inside the toolkit's
+    // opaque containers as they were. The style decides after this filter has run.
+    const QEvent::Type type = event->type();
+    if (((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) ||
+        type == QEvent::ApplicationStateChange)
+      QMetaObject::invokeMethod(this, [this] { CheckMnemonics(); }, Qt::QueuedConnection);
+    return QProxyStyle::eventFilter(watched, event);
+  }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     const int own = QProxyStyle::pixelMetric(metric, option, widget);
@@ -310,9 +368,13 @@ class LookStyle : public QProxyStyle {
       QStyleOptionComboBox list(*combo);
       list.editable = false;
       list.currentText.clear();
-      QProxyStyle::drawComplexControl(control, &list, painter, widget);
+      if (!drawnApart(&list, painter, true, [&](QPainter* p) { QProxyStyle::drawComplexControl(control, &list, p, widget); }))
+        QProxyStyle::drawComplexControl(control, &list, painter, widget);
       return;
     }
+    if (drawnApart(option, painter, placeFree(control),
+                   [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); }))
+      return;
     QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
 
@@ -330,32 +392,72 @@ class LookStyle : public QProxyStyle {
       drawFocus(option, painter);
       return;
     }
-    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck ||
-         element == PE_IndicatorRadioButton) &&
-        !option->rect.isEmpty() && pixelAligned(painter)) {
-      // A style that fills its check marks with a gradient (Adwaita-Dark) gets pixels a
-      // level apart at different places in the window. Drawn at the origin of a picture
-      // of their own, the marks look the same wherever they stand, so the pixels that Qt
-      // shifts along with a moved page are the ones a fresh paint would give.
-      const qreal ratio = painter->device()->devicePixelRatioF();
-      QPixmap mark(option->rect.size() * ratio);
-      mark.setDevicePixelRatio(ratio);
-      mark.fill(Qt::transparent);
-      {
-        QPainter p(&mark);
-        p.setRenderHints(painter->renderHints());
-        p.translate(-option->rect.topLeft());
-        QProxyStyle::drawPrimitive(element, option, &p, widget);
-      }
-      painter->drawPixmap(option->rect.topLeft(), mark);
+    if (drawnApart(option, painter, placeFree(element),
+                   [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); }))
       return;
-    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
  private:
+  // Draws a part into a picture of its own at the origin and puts the picture in place,
+  // so that the part looks the same wherever it stands and however much of it shows.
+  // Parts drawn inside such a part go straight into its picture.
+  template <class Draw>
+  bool drawnApart(const QStyleOption* option, QPainter* painter, bool wanted, Draw draw) const {
+    if (!wanted || m_apart || option->rect.isEmpty() || !pixelAligned(painter)) return false;
+    // Room for what a style draws just outside the rectangle it was given (focus rings).
+    const QRect area = option->rect.adjusted(-kApartMargin, -kApartMargin, kApartMargin, kApartMargin);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+      QPainter p(&picture);
+      p.setRenderHints(painter->renderHints());
+      p.setFont(painter->font());
+      p.translate(-area.topLeft());
+      m_apart = true;
+      draw(&p);
+      m_apart = false;
+    }
+    painter->drawPixmap(area.topLeft(), picture);
+    return true;
+  }
+
+  // Whether the style draws an access key's underline now: an underlined letter drawn
+  // differs from the plain one.
+  bool MnemonicsShown() const {
+    const QFontMetrics metrics(QApplication::font());
+    const QSize size(metrics.horizontalAdvance(QLatin1Char('M')) + 2, metrics.height() + 2);
+    auto draw = [&](const QString& text) {
+      QImage image(size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter p(&image);
+      p.setFont(QApplication::font());
+      baseStyle()->drawItemText(&p, image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                                QApplication::palette(), true, text, QPalette::WindowText);
+      p.end();
+      return image;
+    };
+    return draw(QStringLiteral("&M")) != draw(QStringLiteral("M"));
+  }
+
+  void CheckMnemonics() {
+    const bool shown = MnemonicsShown();
+    if (shown == m_mnemonicsShown) return;
+    m_mnemonicsShown = shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      window->update();
+      for (QWidget* w : window->findChildren<QWidget*>()) w->update();
+    }
+  }
+
+  static constexpr int kApartMargin = 3;
   QString m_key;
   bool m_flatShortCombos;
+  bool m_mnemonicsShown = true;
+  mutable bool m_apart = false;
 };
 
 }  // namespace

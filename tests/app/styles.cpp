@@ -15,8 +15,13 @@
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
 #include "toolkit/track_bar.h"
+#include "menus.h"
+#include "repaint.h"
 #include "ui.h"
 
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include <QStyleOptionComboBox>
@@ -226,6 +231,56 @@ class StylesTest : public QObject {
                               .arg(lowered ? "lowered" : "raised")
                               .arg(top).arg(bottom).arg(left).arg(right).arg(qGray(ground.rgb()))));
     }
+  }
+
+  // A menu button pressed and let go, and access keys shown while Alt is held, leave no
+  // stale pixels: styles that fade a press out or show the underlines only with Alt
+  // repaint less than the toolkit's opaque bars need.
+  void menuButtonAndAltLeaveNothingStale_data() { styles(); }
+  void menuButtonAndAltLeaveNothingStale() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    auto restore = qScopeGuard([flash] { QGuiApplication::styleHints()->setCursorFlashTime(flash); });
+    ui::OpenForm();
+    ui::MenuGuard guard;
+    ui::WhenMenuOpen([](QMenu* menu) {
+      if (menu) QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form1->ToolButton101, Qt::LeftButton);
+    QVERIFY(!guard.Fired());
+    QCOMPARE(repaint::Stale(Form1), QString());
+    QTest::keyPress(Form1, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(repaint::Stale(Form1), QString());
+    QTest::keyRelease(Form1, Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(repaint::Stale(Form1), QString());
+  }
+
+  // A control that the window's edge cuts shows the rest of itself as it shows whole: a
+  // style's rounded frame keeps its corners (Qt draws a smoothed frame that is cut with
+  // other corner pixels, and a page moved by the cool bar keeps the pixels drawn whole).
+  void aControlCutByTheWindowsEdgeLooksTheSame_data() { styles(); }
+  void aControlCutByTheWindowsEdgeLooksTheSame() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    ui::ShowPage(0);
+    QTest::mouseClick(Form1->CheckBox5, Qt::LeftButton);  // an upright cool bar leaves a narrow page
+    ui::ShowPage(2);
+    QWidget* list = Form1->CheckListBoxSB1;
+    list->setFocus();
+    auto leftPart = [list] {
+      const qreal dpr = Form1->devicePixelRatioF();
+      const QRect part(list->mapTo(Form1, QPoint(0, 0)), QSize(40, list->height()));
+      return repaint::Fresh(Form1).copy(QRect((QPointF(part.topLeft()) * dpr).toPoint(), part.size() * dpr));
+    };
+    const QImage whole = leftPart();
+    Form1->resize(list->mapTo(Form1, QPoint(0, 0)).x() + 60, Form1->height());
+    // Cut, with the part compared still in sight inside the page's frame.
+    const int seen = list->visibleRegion().boundingRect().width();
+    QVERIFY2(seen >= 40 && seen <= 60, qPrintable(QString::number(seen)));
+    QCOMPARE(leftPart(), whole);
   }
 
   // A control with the keyboard focus shows a mark a person plainly sees.

@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QBackingStore>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
@@ -25,18 +26,27 @@ bool Animating(QWidget* Window) {
   return false;
 }
 
+// Handles what is due, then what that posted (a clock tick's repaint), so that no repaint
+// is still on its way.
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
+}
+
 }  // namespace
 
 QImage Shown(QWidget* Window) {
-  QCoreApplication::processEvents();
+  Settle();
   if (Animating(Window)) {
     (void)QTest::qWaitFor([Window] { return !Animating(Window); }, 2000);
-    QCoreApplication::processEvents();
+    Settle();
   }
-  return Window->screen()
-      ->grabWindow(Window->winId(), 0, 0, Window->width(), Window->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  // The window's pixels as they were put on the screen. Qt 6.4's offscreen screen grabs a
+  // window at twice the scale by its logical size, which gives its top left quarter.
+  if (QBackingStore* store = Window->backingStore())
+    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
+      return image->convertToFormat(QImage::Format_RGB32);
+  return Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Fresh(QWidget* Window) { return Window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -62,6 +72,7 @@ QString Stale(QWidget* Window) {
     }
   }
   if (!count) return {};
+  if (qEnvironmentVariableIsSet("STALE_DUMP")) { shown.save("/tmp/stale_shown.png"); fresh.save("/tmp/stale_fresh.png"); }
   const qreal ratio = Window->devicePixelRatioF();
   const QPoint at(int(first.x() / ratio), int(first.y() / ratio));
   QWidget* under = Window->childAt(at);
