@@ -147,6 +147,65 @@ void drawThumb(const QStyleOptionSlider* o, QPainter* p) {
   p->restore();
 }
 
+// A band's grip where the style draws none: two raised bars along it, from the
+// palette's bevel colours.
+void drawGrip(const QStyleOption* o, QPainter* p) {
+  const QColor light = look::BevelLight(o->palette), dark = look::BevelDark(o->palette);
+  const bool upright = o->state & QStyle::State_Horizontal;  // the bars stand across a horizontal bar
+  const QRect r = o->rect;
+  p->save();
+  for (const int at : {0, 4}) {
+    const QRect bar = (upright ? QRect(r.left() + at, r.top(), 3, r.height()) : QRect(r.left(), r.top() + at, r.width(), 3)) & r;
+    ring(p, bar, light, dark);
+  }
+  p->restore();
+}
+
+// A size grip where the style draws none: three ridges across the corner, each a lit
+// line above two shaded ones, as on the desktop.
+void drawSizeGrip(const QStyleOption* o, QPainter* p) {
+  const QColor light = look::BevelLight(o->palette), dark = look::BevelDark(o->palette);
+  Qt::Corner corner = Qt::BottomRightCorner;
+  if (const auto* grip = qstyleoption_cast<const QStyleOptionSizeGrip*>(o)) corner = grip->corner;
+  const QRect r = o->rect;
+  const int size = std::min(r.width(), r.height());
+  const bool left = corner == Qt::BottomLeftCorner || corner == Qt::TopLeftCorner;
+  const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setClipRect(r, Qt::IntersectClip);
+  // Line d joins the two edges of the corner d pixels in from it.
+  auto line = [&](int d, const QColor& c) {
+    const int x0 = left ? r.left() : r.right(), y0 = top ? r.top() : r.bottom();
+    const int sx = left ? 1 : -1, sy = top ? 1 : -1;
+    p->setPen(c);
+    p->drawLine(QPoint(x0, y0 + sy * d), QPoint(x0 + sx * d, y0));
+  };
+  for (int d = 2; d + 2 < size; d += 4) {
+    line(d, light);
+    line(d + 1, dark);
+    line(d + 2, dark);
+  }
+  p->restore();
+}
+
+// Whether drawing a part left any pixel in a transparent picture.
+template <class Draw>
+bool drewAnything(QSize size, Draw draw) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    draw(&p, image.rect());
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x])) return true;
+  }
+  return false;
+}
+
 void drawFocus(const QStyleOption* o, QPainter* p) {
   // A dotted line in the text colour, as on the desktop: plain on any ground.
   QColor colour = o->palette.color(QPalette::WindowText);
@@ -355,6 +414,10 @@ class LookStyle : public QProxyStyle {
                    button->palette, button->state & State_Enabled, button->text, QPalette::WindowText);
       return;
     }
+    if (element == CE_SizeGrip && !DrawsSizeGrips()) {
+      drawSizeGrip(option, painter);
+      return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 
@@ -392,6 +455,10 @@ class LookStyle : public QProxyStyle {
       drawFocus(option, painter);
       return;
     }
+    if (element == PE_IndicatorToolBarHandle && !DrawsGrips()) {
+      drawGrip(option, painter);
+      return;
+    }
     if (drawnApart(option, painter, placeFree(element),
                    [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); }))
       return;
@@ -422,6 +489,32 @@ class LookStyle : public QProxyStyle {
     }
     painter->drawPixmap(area.topLeft(), picture);
     return true;
+  }
+
+  // Whether the style draws band grips and size grips at all (Adwaita draws neither),
+  // found once by drawing each into a small transparent picture.
+  bool DrawsGrips() const {
+    if (m_drawsGrips < 0)
+      m_drawsGrips = drewAnything(QSize(7, 20), [this](QPainter* p, QRect r) {
+        QStyleOption o;
+        o.rect = r;
+        o.palette = QApplication::palette();
+        o.state = State_Enabled | State_Horizontal;
+        baseStyle()->drawPrimitive(PE_IndicatorToolBarHandle, &o, p, nullptr);
+      });
+    return m_drawsGrips;
+  }
+  bool DrawsSizeGrips() const {
+    if (m_drawsSizeGrips < 0)
+      m_drawsSizeGrips = drewAnything(QSize(16, 16), [this](QPainter* p, QRect r) {
+        QStyleOptionSizeGrip o;
+        o.rect = r;
+        o.palette = QApplication::palette();
+        o.state = State_Enabled;
+        o.corner = Qt::BottomRightCorner;
+        baseStyle()->drawControl(CE_SizeGrip, &o, p, nullptr);
+      });
+    return m_drawsSizeGrips;
   }
 
   // Whether the style draws an access key's underline now: an underlined letter drawn
@@ -458,6 +551,7 @@ class LookStyle : public QProxyStyle {
   bool m_flatShortCombos;
   bool m_mnemonicsShown = true;
   mutable bool m_apart = false;
+  mutable int m_drawsGrips = -1, m_drawsSizeGrips = -1;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "main_form.h"
 #include "test_main.h"
+#include "toolkit/cool_bar.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
@@ -26,6 +27,7 @@
 
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
+#include <QSizeGrip>
 #include <QTabBar>
 
 namespace {
@@ -231,6 +233,36 @@ class StylesTest : public QObject {
                               .arg(lowered ? "lowered" : "raised")
                               .arg(top).arg(bottom).arg(left).arg(right).arg(qGray(ground.rgb()))));
     }
+  }
+
+  // Every style shows where a band is dragged and where the window is resized: the grips
+  // stand out from their ground, in a row and in a column, though some styles draw none.
+  void gripsShowInEveryStyle_data() { styles(); }
+  void gripsShowInEveryStyle() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    auto marked = [](const QImage& image, const QRect& area, const QColor& ground) {
+      const int dpr = int(image.devicePixelRatio());
+      const QRect r(area.topLeft() * dpr, area.size() * dpr);
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (std::abs(luma(image.pixelColor(x, y)) - luma(ground)) >= 24) ++n;
+      return n;
+    };
+    for (bool upright : {true, false}) {
+      Form1->CoolBar1->SetVertical(upright);
+      TCoolBand* band = Form1->CoolBar1->Bands()[0];
+      const int grip = marked(band->grab().toImage(), band->GripRect(), band->palette().color(QPalette::Window));
+      QVERIFY2(grip >= 8, qPrintable(QString("%1 marked pixels in the grip of %2 band").arg(grip).arg(upright ? "an upright" : "a")));
+    }
+    TStatusBar* bar = Form1->StatusBar1;
+    const QWidget* sizeGrip = bar->findChild<QSizeGrip*>();
+    QVERIFY(sizeGrip && sizeGrip->isVisible());
+    const int corner = marked(bar->grab().toImage(), sizeGrip->geometry(), bar->palette().color(QPalette::Window));
+    QVERIFY2(corner >= 8, qPrintable(QString("%1 marked pixels in the size grip").arg(corner)));
+    shot(style, "grips");
   }
 
   // A menu button pressed and let go, and access keys shown while Alt is held, leave no
