@@ -265,6 +265,24 @@ class StylesTest : public QObject {
     shot(style, "grips");
   }
 
+  // The track bar page's combo boxes stand in one column: a box that must grow to show
+  // its longest item ("tmBottomRight") takes the column with it, so that the four keep
+  // one right edge, and every item shows whole.
+  void comboColumnKeepsOneRightEdge_data() { styles(); }
+  void comboColumnKeepsOneRightEdge() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    ui::ShowPage(3);
+    const TComboBox* column[] = {Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5};
+    for (const TComboBox* combo : column) {
+      QCOMPARE(combo->geometry().right(), Form1->ComboBox2->geometry().right());
+      QCOMPARE(combo->x(), 232);
+      checkCombo(const_cast<TComboBox*>(combo));
+    }
+    QVERIFY(Form1->GroupBox6->contentsRect().contains(Form1->ComboBox4->geometry()));
+  }
+
   // A menu button pressed and let go, and access keys shown while Alt is held, leave no
   // stale pixels: styles that fade a press out or show the underlines only with Alt
   // repaint less than the toolkit's opaque bars need.
