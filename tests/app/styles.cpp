@@ -260,9 +260,22 @@ class StylesTest : public QObject {
     TStatusBar* bar = Form1->StatusBar1;
     const QWidget* sizeGrip = bar->findChild<QSizeGrip*>();
     QVERIFY(sizeGrip && sizeGrip->isVisible());
-    const int corner = marked(bar->grab().toImage(), sizeGrip->geometry(), bar->palette().color(QPalette::Window));
+    const QRect cornerRect = sizeGrip->geometry();
+    const QImage withGrip = bar->grab().toImage();
+    const int corner = marked(withGrip, cornerRect, bar->palette().color(QPalette::Window));
     QVERIFY2(corner >= 8, qPrintable(QString("%1 marked pixels in the size grip").arg(corner)));
     shot(style, "grips");
+    // "SizeGrip" cleared takes the marks away.
+    ui::ShowPage(2);
+    QTest::mouseClick(Form1->CheckBoxSB2, Qt::LeftButton);
+    QVERIFY(!bar->SizeGrip());
+    const QImage without = bar->grab().toImage();
+    const int dpr = int(withGrip.devicePixelRatio());
+    int gone = 0;
+    for (int y = cornerRect.top() * dpr; y < (cornerRect.bottom() + 1) * dpr; ++y)
+      for (int x = cornerRect.left() * dpr; x < (cornerRect.right() + 1) * dpr; ++x)
+        if (std::abs(luma(withGrip.pixelColor(x, y)) - luma(without.pixelColor(x, y))) >= 24) ++gone;
+    QVERIFY2(gone >= 8, qPrintable(QString("%1 pixels changed in the corner").arg(gone)));
   }
 
   // The track bar page's combo boxes stand in one column: a box that must grow to show
