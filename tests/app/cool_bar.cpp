@@ -204,6 +204,7 @@ class CoolBarTest : public QObject {
       if (heights.isEmpty() || heights.back() != across) heights << across;
       if (const QString stale = repaint::Stale(Form1); !stale.isEmpty()) {
         ui::Screenshot(QPixmap::fromImage(repaint::Shown(Form1)), "coolbar-stale-" + style);
+        ui::Screenshot(QPixmap::fromImage(repaint::Fresh(Form1)), "coolbar-fresh-" + style);
         QFAIL(qPrintable(QString("after the move to (%1, %2): %3").arg(p.x()).arg(p.y()).arg(stale)));
       }
     }

@@ -466,7 +466,10 @@ QString Monkey::Broken() const {
 QString Monkey::StalePixels() const {
   if (!m_checkPaint) return {};
   const QString stale = repaint::Stale(Form1);
-  if (!stale.isEmpty()) ui::Screenshot(QPixmap::fromImage(repaint::Shown(Form1)), "monkey-stale-" + StyleName());
+  if (!stale.isEmpty()) {
+    ui::Screenshot(QPixmap::fromImage(repaint::Shown(Form1)), "monkey-stale-" + StyleName());
+    ui::Screenshot(QPixmap::fromImage(repaint::Fresh(Form1)), "monkey-fresh-" + StyleName());
+  }
   return stale;
 }
 

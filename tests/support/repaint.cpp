@@ -16,8 +16,8 @@ namespace repaint {
 
 namespace {
 
-// A style that fades a hover or a check mark in repaints a control for a fifth of a
-// second after the change; what the screen shows is compared once that is over.
+// A style that fades a change in, where the toolkit does not stop it, repaints a control
+// for a fraction of a second after the change; the screen is read once that is over.
 bool Animating(QWidget* Window) {
   QList<QAbstractAnimation*> all = QApplication::style()->findChildren<QAbstractAnimation*>();
   all += Window->findChildren<QAbstractAnimation*>();
@@ -72,7 +72,6 @@ QString Stale(QWidget* Window) {
     }
   }
   if (!count) return {};
-  if (qEnvironmentVariableIsSet("STALE_DUMP")) { shown.save("/tmp/stale_shown.png"); fresh.save("/tmp/stale_fresh.png"); }
   const qreal ratio = Window->devicePixelRatioF();
   const QPoint at(int(first.x() / ratio), int(first.y() / ratio));
   QWidget* under = Window->childAt(at);
