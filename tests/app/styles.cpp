@@ -287,11 +287,10 @@ class StylesTest : public QObject {
     QVERIFY(UseStyle(style));
     ui::OpenForm();
     ui::ShowPage(3);
-    const TComboBox* column[] = {Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5};
-    for (const TComboBox* combo : column) {
+    for (TComboBox* combo : {Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5}) {
       QCOMPARE(combo->geometry().right(), Form1->ComboBox2->geometry().right());
       QCOMPARE(combo->x(), 232);
-      checkCombo(const_cast<TComboBox*>(combo));
+      checkCombo(combo);
     }
     QVERIFY(Form1->GroupBox6->contentsRect().contains(Form1->ComboBox4->geometry()));
   }
