@@ -22,6 +22,8 @@ constexpr int kGripLength = 15;
 constexpr int kImageGap = 4;
 constexpr int kTextGap = 6;
 constexpr int kEndGap = 4;
+// How far in from a band's end a style may stop or shade an etched line.
+constexpr int kLineEndInset = 6;
 // The least room a squeezed band keeps for its control, so it stays findable.
 constexpr int kMinControl = 24;
 
@@ -217,8 +219,12 @@ int verticalControlLength(QWidget* w, int controlHeight) {
 int TCoolBand::MinLength() const {
   // A tool bar squeezed down its column shows a chevron, as it does along a row; any
   // other control keeps its height there.
-  const bool squeezable = !m_bar->Vertical() || !m_controlWidget || dynamic_cast<TToolBar*>(m_controlWidget.data());
-  const int control = squeezable ? kMinControl : verticalControlLength(m_controlWidget, m_controlHeight);
+  auto* tools = dynamic_cast<TToolBar*>(m_controlWidget.data());
+  const bool squeezable = !m_bar->Vertical() || !m_controlWidget || tools;
+  int control = squeezable ? kMinControl : verticalControlLength(m_controlWidget, m_controlHeight);
+  // Squeezed to its chevron, a tool bar still shows the chevron whole, however large the
+  // style draws it.
+  if (tools) control = std::max(control, tools->LeastLength());
   return HeaderLength() + control + kEndGap;
 }
 
@@ -264,9 +270,10 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, Place
     if (old.topLeft() != Geometry.topLeft() || cross(old) != cross(Geometry)) {
       update();
     } else {
-      // Only the length changed: what lies at the far end (the etched line, the end of
-      // the control's edge) moves with it.
-      const int keep = std::min(length(old), length(Geometry)) - kEndGap - 2;
+      // Only the length changed: what lies at the far end (the etched lines, which a
+      // style may end a few pixels short of the band's end, and the end of the
+      // control's edge) moves with it.
+      const int keep = std::min(length(old), length(Geometry)) - kEndGap - 2 - kLineEndInset;
       update(vertical ? QRect(0, keep, width(), height() - keep) : QRect(keep, 0, width() - keep, height()));
     }
   }

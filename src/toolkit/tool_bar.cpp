@@ -403,6 +403,11 @@ void TToolBar::Relayout() {
   updateGeometry();
 }
 
+int TToolBar::LeastLength() const {
+  const QMargins f = Frame();
+  return ChevronExtent() + (m_vertical ? f.top() + f.bottom() : f.left() + f.right());
+}
+
 int TToolBar::ChevronExtent() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
 
 void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {

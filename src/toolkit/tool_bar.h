@@ -82,6 +82,9 @@ class TToolBar : public QWidget, public TControl {
   // and the menu it drops of the buttons that do not fit; nullptr while all fit.
   QWidget* Chevron() const;
   TPopupMenu* ChevronMenu() const;
+  // The least length along its row (its column, while vertical) that still shows the
+  // chevron whole, with the bar's frame.
+  int LeastLength() const;
   // Whether the chevron's menu lists Button, as it does not fit.
   bool InChevron(const TToolButton* Button) const;
   // The keyboard mode highlights the chevron as it does a button, and drops its menu,
