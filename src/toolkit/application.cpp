@@ -22,6 +22,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Sees every event of the application: shows tooltips by the hint convention instead of
@@ -145,16 +149,11 @@ TApplication::TApplication() {
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv) {
-  // A Wayland client cannot place its windows, and it learns where the pointer is only
-  // over its own windows, so forms could not open centred and hints, tooltips and menus
-  // would lose their places. Where the session also offers X11 (XWayland), the program
-  // runs there, unless the user chose a platform (QT_QPA_PLATFORM, or -platform, which
-  // Qt puts first); with no X server it still starts on Wayland.
-  if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  ApplyProcessSettings();
   static const bool factoryInstalled = (QAccessible::installFactory(applicationFactory), true);
   (void)factoryInstalled;
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
+  WatchApplicationEvents();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
@@ -162,6 +161,32 @@ void TApplication::Initialize(int& argc, char** argv) {
   // image format and the MIME database.
   if (const TBitmap icon = TBitmap::FromXpmFile(QStringLiteral(":/MAINICON")); !icon.Empty())
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+}
+
+// What holds for the whole process is set here and nowhere else, before Qt's
+// application object is built, so that no control depends on being made first.
+void TApplication::ApplyProcessSettings() {
+#ifdef __GLIBC__
+  // The line editor builds a long text anew at each change while a reader may still
+  // hold the old one. glibc would soon keep such freed blocks for reuse, where a
+  // slightly longer text no longer fits; a fixed threshold gives every large block
+  // back when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  // A Wayland client cannot place its windows, and it learns where the pointer is only
+  // over its own windows, so forms could not open centred and hints, tooltips and menus
+  // would lose their places. Where the session also offers X11 (XWayland), the program
+  // runs there, unless the user chose a platform (QT_QPA_PLATFORM, or -platform, which
+  // Qt puts first); with no X server it still starts on Wayland.
+  if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+// The one filter on the whole application: tooltips by the hint convention, Alt keys
+// that type nothing, and the note that the hint may have changed, which the idle-time
+// check reads.
+void TApplication::WatchApplicationEvents() {
+  if (m_watcher) return;
   m_watcher = new EventWatcher(qApp);
   qApp->installEventFilter(m_watcher);
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,

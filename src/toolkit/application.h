@@ -71,10 +71,12 @@ class TApplication {
   std::function<void(const std::exception&)> OnException;
 
  private:
+  static void ApplyProcessSettings();
+  void WatchApplicationEvents();
   void FormCreated(TForm* Form);
 
   std::unique_ptr<QApplication> m_app;
-  QObject* m_watcher = nullptr;
+  QPointer<QObject> m_watcher;
   TForm* m_mainForm = nullptr;
   String m_title;
   String m_hint;

@@ -17,10 +17,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Room the line edit keeps between its contents rectangle and the text.
@@ -37,13 +33,6 @@ QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObj
 LineEditor::LineEditor(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
   (void)factoryInstalled;
-#ifdef __GLIBC__
-  // Each change of a long text builds it anew while a reader may still hold the old
-  // one. glibc would soon keep such freed blocks for reuse, where a slightly longer
-  // text no longer fits; a fixed threshold gives every large block back when freed.
-  static const bool mmapThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  (void)mmapThreshold;
-#endif
   m_layout.setCacheEnabled(true);
   setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);
