@@ -28,7 +28,7 @@ class Filter : public QObject {
       case QEvent::Resize:
       case QEvent::Show:
         if (containers.contains(watched)) AlignManager::Realign(w);
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) RealignParentOf(w);
+        RealignParentOf(w);
         break;
       case QEvent::Hide:
         RealignParentOf(w);
@@ -180,38 +180,45 @@ void PlaceMakingRoomFirst(const QPointer<QWidget>& Container, std::vector<Place>
   }
 }
 
-void AlignOnce(QWidget* Container) {
-  // A control placed may destroy the container (its handlers run inside the resize);
-  // what is left of the layout is then moot.
-  const QPointer<QWidget> guard(Container);
-  // A control placed may destroy a sibling too: each is held by a guard.
+// The aligned children of a container by side, each side in the order it stacks in.
+// A control placed may destroy a sibling: each is held by a guard.
+struct AlignedChildren {
   std::vector<QPointer<QWidget>> tops, bottoms, lefts, rights, clients;
+};
+
+AlignedChildren CollectAligned(QWidget* Container) {
+  AlignedChildren c;
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
-    auto* c = dynamic_cast<TControl*>(w);
-    if (!c) continue;
-    switch (c->Align()) {
-      case alTop: tops.emplace_back(w); break;
-      case alBottom: bottoms.emplace_back(w); break;
-      case alLeft: lefts.emplace_back(w); break;
-      case alRight: rights.emplace_back(w); break;
-      case alClient: clients.emplace_back(w); break;
+    auto* control = dynamic_cast<TControl*>(w);
+    if (!control) continue;
+    switch (control->Align()) {
+      case alTop: c.tops.emplace_back(w); break;
+      case alBottom: c.bottoms.emplace_back(w); break;
+      case alLeft: c.lefts.emplace_back(w); break;
+      case alRight: c.rights.emplace_back(w); break;
+      case alClient: c.clients.emplace_back(w); break;
       case alNone: break;
     }
   }
   auto byY = [](const auto& a, const auto& b) { return a->y() < b->y(); };
   auto byX = [](const auto& a, const auto& b) { return a->x() < b->x(); };
-  std::stable_sort(tops.begin(), tops.end(), byY);
-  std::stable_sort(bottoms.begin(), bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
-  std::stable_sort(lefts.begin(), lefts.end(), byX);
-  std::stable_sort(rights.begin(), rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  std::stable_sort(c.tops.begin(), c.tops.end(), byY);
+  std::stable_sort(c.bottoms.begin(), c.bottoms.end(), [&](const auto& a, const auto& b) { return byY(b, a); });
+  std::stable_sort(c.lefts.begin(), c.lefts.end(), byX);
+  std::stable_sort(c.rights.begin(), c.rights.end(), [&](const auto& a, const auto& b) { return byX(b, a); });
+  return c;
+}
 
+// Where each aligned child goes. A control whose height follows its width (a bar that
+// wraps) is given the width first and keeps the height it answers with; the same
+// across for the sides. Those answers run the controls' handlers, which may destroy the
+// container: then there is nothing to place, and the result is empty.
+std::vector<Place> PlanPlaces(const QPointer<QWidget>& Container, const AlignedChildren& Children) {
   // The size each control asked for, else the one it has.
   Filter* f = filter();
   auto wanted = [f](QWidget* w) { return f->requested.value(w, w->size()); };
-  // A control whose height follows its width (a bar that wraps) is given the width
-  // first and keeps the height it answers with; the same across for the sides.
   auto heightAt = [&](QWidget* w, int width) {
     const QSize s = wanted(w);
     if (s.width() == width) return s.height();
@@ -227,45 +234,52 @@ void AlignOnce(QWidget* Container) {
 
   std::vector<Place> places;
   QRect r = clientRect(Container);
-  for (QWidget* w : tops) {
+  for (QWidget* w : Children.tops) {
     if (!w) continue;
     const int height = heightAt(w, r.width());
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.top(), r.width(), height)});
     r.setTop(r.top() + height);
   }
-  for (QWidget* w : bottoms) {
+  for (QWidget* w : Children.bottoms) {
     if (!w) continue;
     const int height = heightAt(w, r.width());
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.bottom() + 1 - height, r.width(), height)});
     r.setBottom(r.bottom() - height);
   }
   const int sideHeight = std::max(0, r.height());
-  for (QWidget* w : lefts) {
+  for (QWidget* w : Children.lefts) {
     if (!w) continue;
     const int width = widthAt(w, sideHeight);
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.top(), width, sideHeight)});
     r.setLeft(r.left() + width);
   }
-  for (QWidget* w : rights) {
+  for (QWidget* w : Children.rights) {
     if (!w) continue;
     const int width = widthAt(w, sideHeight);
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.right() + 1 - width, r.top(), width, sideHeight)});
     r.setRight(r.right() - width);
   }
-  for (QWidget* w : clients)
+  for (QWidget* w : Children.clients)
     if (w) places.push_back({w, QRect(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()))});
-  PlaceMakingRoomFirst(guard, places);
-  if (!guard) return;
+  return places;
+}
 
-  // A window keeps the room its bars need: shrunk further, they would overlap. The
-  // heights of bars that wrap depend on the width, so this follows every layout.
-  if (Container->isWindow()) {
-    const QSize least = leastSize(Container);
-    if (Container->minimumSize() != least) Container->setMinimumSize(least);
-  }
+// A window keeps the room its bars need: shrunk further, they would overlap. The
+// heights of bars that wrap depend on the width, so this follows every layout.
+void KeepLeastSize(QWidget* Window) {
+  const QSize least = leastSize(Window);
+  if (Window->minimumSize() != least) Window->setMinimumSize(least);
+}
+
+void AlignOnce(QWidget* Container) {
+  // A control placed may destroy the container (its handlers run inside the resize);
+  // what is left of the layout is then moot.
+  const QPointer<QWidget> guard(Container);
+  PlaceMakingRoomFirst(guard, PlanPlaces(guard, CollectAligned(Container)));
+  if (guard && Container->isWindow()) KeepLeastSize(Container);
 }
 }  // namespace
