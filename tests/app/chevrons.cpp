@@ -2,6 +2,7 @@
 // either shown whole or listed in the chevron's menu, and an entry does what the
 // button would do, its hint reaching the status bar.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

@@ -2,6 +2,7 @@
 // highlights "Файл"; arrows move the highlight, Down, Enter or an access key drops the
 // menu, Esc or a click leaves; the status bar follows and nothing is typed meanwhile.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

@@ -12,7 +12,8 @@ int RunTests(int argc, char** argv, QObject* Suite) {
   tzset();
   Application->Initialize(argc, argv);
   UseStyle("Fusion");
-  Application->SetTitle("TCoolBar/TToolBar/TStatusBar - демонстрационная программа");
+  // Error boxes are captioned with the title; a test of the program gives it the program's.
+  Application->SetTitle("Toolkit test");
   QTEST_SET_MAIN_SOURCE_PATH
   const int result = QTest::qExec(Suite, argc, argv);
   Application->Finalize();
