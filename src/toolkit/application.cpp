@@ -14,11 +14,14 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -154,6 +157,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   (void)factoryInstalled;
   if (!qApp) m_app = std::make_unique<QApplication>(argc, argv);
   WatchApplicationEvents();
+  LoadTranslations();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
@@ -180,6 +184,30 @@ void TApplication::ApplyProcessSettings() {
   // Qt puts first); with no X server it still starts on Wayland.
   if (!qApp && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+// Qt's own texts (an edit's context menu, the buttons of a message box) and the
+// toolkit's follow the language of the desktop, as the desktop's own menus do; the
+// stored texts of a form are data and stay as they are. Qt's catalogues are the
+// system's; the toolkit's are built into it, so the program reads no file of its own.
+void TApplication::LoadTranslations() {
+  if (m_translations) return;
+  m_translations = new QObject(qApp);
+  const QLocale locale = QLocale::system();
+  const struct {
+    const char* name;
+    QString directory;
+  } catalogues[] = {
+      {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+      {"toolkit", QStringLiteral(":/toolkit/translations")},
+  };
+  for (const auto& c : catalogues) {
+    auto* translator = new QTranslator(m_translations);
+    if (translator->load(locale, QLatin1String(c.name), QStringLiteral("_"), c.directory))
+      QCoreApplication::installTranslator(translator);
+    else
+      delete translator;
+  }
 }
 
 // The one filter on the whole application: tooltips by the hint convention, Alt keys

@@ -73,10 +73,13 @@ class TApplication {
  private:
   static void ApplyProcessSettings();
   void WatchApplicationEvents();
+  void LoadTranslations();
   void FormCreated(TForm* Form);
 
   std::unique_ptr<QApplication> m_app;
   QPointer<QObject> m_watcher;
+  // Owns the translators installed, with the Qt application.
+  QPointer<QObject> m_translations;
   TForm* m_mainForm = nullptr;
   String m_title;
   String m_hint;

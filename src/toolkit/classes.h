@@ -103,7 +103,8 @@ class TControl {
 // buttons, pages and the program's constant tables alike.
 class EIndexError : public std::out_of_range {
  public:
-  // What names the items ("Band", "Panel"); Count is how many there are.
+  // What names the index ("Band index"), an English source text marked for translation
+  // with QT_TRANSLATE_NOOP("EIndexError", ...); Count is how many items there are.
   EIndexError(const char* What, int Index, int Count);
 };
 
@@ -116,7 +117,7 @@ template <class T, std::size_t N>
 struct TConstTable {
   T Items[N];
   static constexpr int Count() { return int(N); }
-  const T& operator[](int Index) const { return Items[CheckIndex("Table", Index, int(N))]; }
+  const T& operator[](int Index) const { return Items[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Table index"), Index, int(N))]; }
 };
 template <class T, class... U>
 TConstTable(T, U...) -> TConstTable<T, 1 + sizeof...(U)>;

@@ -398,11 +398,11 @@ void TCheckListBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 bool TCheckListBox::Checked(int Index) const {
-  return item(CheckIndex("Item", Index, count()))->checkState() == Qt::Checked;
+  return item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()))->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int Index, bool Value) {
-  QListWidgetItem* it = item(CheckIndex("Item", Index, count()));
+  QListWidgetItem* it = item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()));
   m_fromCode = true;
   it->setCheckState(Value ? Qt::Checked : Qt::Unchecked);
   m_fromCode = false;

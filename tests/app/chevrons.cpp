@@ -225,7 +225,8 @@ class ChevronTest : public ui::MenuFormTest {
     QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(Form1->ToolBar1->Chevron());
     QVERIFY(chevron);
     QVERIFY(chevron->role() == QAccessible::ButtonMenu || chevron->role() == QAccessible::PushButton);
-    QCOMPARE(chevron->text(QAccessible::Name), QString("Другие кнопки"));
+    // The toolkit's own word, in the tests' language; app/locale reads it in Russian.
+    QCOMPARE(chevron->text(QAccessible::Name), QString("More buttons"));
     QCOMPARE(chevron->parent()->object(), Form1->ToolBar1);
   }
 };
