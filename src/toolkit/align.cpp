@@ -1,7 +1,5 @@
 #include "toolkit/align.h"
 
-#include "toolkit/classes.h"
-
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
@@ -48,7 +46,7 @@ class Filter : public QObject {
   }
 
   void RealignParentOf(QWidget* w) {
-    auto* c = dynamic_cast<TControl*>(w);
+    auto* c = dynamic_cast<TAlignable*>(w);
     if (c && c->Align() != alNone && w->parentWidget()) AlignManager::Realign(w->parentWidget());
   }
 };
@@ -105,7 +103,7 @@ void AlignManager::Realign(QWidget* Container) {
 void AlignManager::Resize(QWidget* Control, const QSize& Size) {
   Filter* f = filter();
   QWidget* parent = Control->isWindow() ? nullptr : Control->parentWidget();
-  auto* c = dynamic_cast<TControl*>(Control);
+  auto* c = dynamic_cast<TAlignable*>(Control);
   // Inside its container's layout (a wrapping bar answering a new width), outside any,
   // or before it is shown, the control simply takes the size; the layout comes round
   // again when it must.
@@ -131,7 +129,7 @@ QSize leastSize(QWidget* W) {
   QSize client(0, 0);
   for (QObject* child : W->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
+    auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TAlignable*>(w) : nullptr;
     if (!c) continue;
     const QSize least = leastSize(w);
     switch (c->Align()) {
@@ -191,7 +189,7 @@ AlignedChildren CollectAligned(QWidget* Container) {
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
-    auto* control = dynamic_cast<TControl*>(w);
+    auto* control = dynamic_cast<TAlignable*>(w);
     if (!control) continue;
     switch (control->Align()) {
       case alTop: c.tops.emplace_back(w); break;

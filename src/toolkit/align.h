@@ -8,6 +8,17 @@ class QWidget;
 class QRect;
 class QSize;
 
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// What the layout asks of a control: the edge it keeps to. Every toolkit control is one.
+class TAlignable {
+ public:
+  virtual TAlign Align() const = 0;
+
+ protected:
+  ~TAlignable() = default;
+};
+
 namespace AlignManager {
 // Makes the alignment follow the size of Control and of its parent.
 void Watch(QWidget* Control);

@@ -84,6 +84,14 @@ int CheckIndex(const char* What, int Index, int Count) {
   return Index;
 }
 
+String ResolveHint(QWidget* Widget) {
+  for (QWidget* w = Widget; w; w = w->parentWidget()) {
+    if (auto* c = dynamic_cast<TControl*>(w); c && !c->Hint().isEmpty()) return c->Hint();
+    if (w->isWindow()) break;
+  }
+  return {};
+}
+
 TControl* ControlOf(QWidget* Widget) {
   for (QWidget* w = Widget; w; w = w->parentWidget()) {
     if (auto* c = dynamic_cast<TControl*>(w)) return c;

@@ -2,6 +2,8 @@
 // The toolkit's foundation: the common types, the stored properties every control
 // takes at creation, the TControl base, and how events are raised.
 
+#include "toolkit/align.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -17,8 +19,6 @@ using TComponent = QObject;
 using TWinControl = QWidget;
 using String = QString;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 using TColor = QColor;
 // An invalid colour stands for the theme's own (window text, button face).
@@ -48,7 +48,7 @@ struct TProps {
 
 // Every visible control of the toolkit is a Qt widget and a TControl. TControl carries
 // what Qt lacks: the hint text, the alignment rule and the stored tab order.
-class TControl {
+class TControl : public TAlignable {
  public:
   virtual ~TControl() = default;
 
@@ -71,7 +71,7 @@ class TControl {
   bool Visible() const;
   void SetVisible(bool Value);
 
-  TAlign Align() const { return m_align; }
+  TAlign Align() const override { return m_align; }
   void SetAlign(TAlign Value);
 
   int TabOrder() const { return m_tabOrder; }
@@ -135,3 +135,7 @@ T* Create(P* Parent, const char* Name, const TProps& Props = {}) {
 // The control that a widget belongs to: the widget itself, or the nearest enclosing
 // toolkit control for the inner parts of composite Qt widgets.
 TControl* ControlOf(QWidget* Widget);
+
+// The hint text that applies to a widget: its control's own, or, where that is empty,
+// the nearest enclosing control's that has one.
+String ResolveHint(QWidget* Widget);
