@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -84,6 +85,7 @@ class LocaleTest : public QObject {
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     const QStringList texts = menuTexts(menu);
+    ui::ScreenshotWithMenu(Form1, menu, "locale/edit-menu-" + QLocale::system().name());
     menu->close();
     QCOMPARE(texts, m_language->editMenu);
   }
