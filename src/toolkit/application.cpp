@@ -167,8 +167,9 @@ void TApplication::Initialize(int& argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
 }
 
-// What holds for the whole process is set here and nowhere else, before Qt's
-// application object is built, so that no control depends on being made first.
+// The settings of the C library and of Qt that hold for the whole process are made
+// here, before Qt's application object is built, and not by whichever control happens
+// to be made first.
 void TApplication::ApplyProcessSettings() {
 #ifdef __GLIBC__
   // The line editor builds a long text anew at each change while a reader may still
@@ -210,9 +211,9 @@ void TApplication::LoadTranslations() {
   }
 }
 
-// The one filter on the whole application: tooltips by the hint convention, Alt keys
-// that type nothing, and the note that the hint may have changed, which the idle-time
-// check reads.
+// The application's own filter, on every event of every window: tooltips by the hint
+// convention, Alt keys that type nothing, and the note that the hint may have changed,
+// which the idle-time check reads.
 void TApplication::WatchApplicationEvents() {
   if (m_watcher) return;
   m_watcher = new EventWatcher(qApp);

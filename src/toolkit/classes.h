@@ -117,7 +117,9 @@ template <class T, std::size_t N>
 struct TConstTable {
   T Items[N];
   static constexpr int Count() { return int(N); }
-  const T& operator[](int Index) const { return Items[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Table index"), Index, int(N))]; }
+  const T& operator[](int Index) const {
+    return Items[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Table index"), Index, int(N))];
+  }
 };
 template <class T, class... U>
 TConstTable(T, U...) -> TConstTable<T, 1 + sizeof...(U)>;
