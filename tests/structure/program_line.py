@@ -4,8 +4,9 @@
 The program (src/main.cpp, src/main_form.*, src/bars/, src/pages/, src/resources/)
 uses the toolkit's API alone: it includes no Qt header, names no Qt class, macro or
 function, and includes none of the toolkit's internal headers. The toolkit knows
-nothing of the program: it includes none of its headers and holds no Cyrillic text,
-its own words being English with their translations in catalogues.
+nothing of the program: it includes none of its headers, names neither its window nor
+the program itself, and holds no Cyrillic text, its own words being English with their
+translations in catalogues.
 
 Usage: program_line.py SRC_DIR, which prints each offence as FILE:LINE: what and exits 1
 if there is any; program_line.py --self-test, which checks that it finds them.
@@ -41,6 +42,7 @@ QT_NAME = re.compile(
     r"|\b(?:emit|signals|slots)\b"
 )
 CYRILLIC = re.compile("[\u0400-\u04ff]")
+PROGRAM_NAME = re.compile(r"\bT?Form1\b|\bbardemo\b")
 
 
 def code_only(text):
@@ -98,6 +100,8 @@ def check_toolkit(path, offences):
     text = path.read_text(encoding="utf-8")
     for m in PROGRAM_INCLUDE.finditer(text):
         offences.append(f"{path}:{line_of(text, m.start())}: the toolkit includes the program's {m.group(1)}")
+    for m in PROGRAM_NAME.finditer(text):
+        offences.append(f"{path}:{line_of(text, m.start())}: the toolkit names the program's {m.group(0)}")
     for m in CYRILLIC.finditer(text):
         offences.append(f"{path}:{line_of(text, m.start())}: Cyrillic text in the toolkit; its words go to a catalogue")
         break
@@ -139,6 +143,8 @@ SELF_TEST = {
         ('#include "pages/page_rows.h"', "the toolkit includes the program's pages/page_rows.h"),
         ('const char* name = "Другие кнопки";', "Cyrillic text in the toolkit; its words go to a catalogue"),
         ('#include "toolkit/look.h"', None),
+        ('if (w == Form1) return;', "the toolkit names the program's Form1"),
+        ('auto* f = qobject_cast<TForm1*>(w); // TFormBase, Form10', "the toolkit names the program's TForm1"),
     ],
 }
 
