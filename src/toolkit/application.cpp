@@ -17,15 +17,22 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -178,24 +185,13 @@ void TApplication::Initialize(int& argc, char** argv) {
   static const bool factoryInstalled = (QAccessible::installFactory(applicationFactory), true);
   (void)factoryInstalled;
   if (!qApp) {
-    // A Wayland client cannot place its windows, and it learns where the pointer is only
-    // over its own windows, so forms could not open centred and hints, tooltips and menus
-    // would lose their places. Where the session also offers X11 (XWayland), the program
-    // runs there, unless the user chose a platform (-platform or QT_QPA_PLATFORM); with
-    // no X server it still starts on Wayland.
-    const display::TChoice choice = display::Choose(argc, argv);
-    const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
-    if (!choice.Problem.isEmpty()) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
-      std::exit(1);
-    }
-    if (!choice.ByUser) qputenv("QT_QPA_PLATFORM", choice.Platforms);
-    KeepSessionBusOwn();
-    display::BeginStart(choice, program);
+    ApplyProcessSettings(argc, argv);
     m_app = std::make_unique<QApplication>(argc, argv);
     display::EndStart();
   }
   WatchWindowPlaces();
+  WatchApplicationEvents();
+  LoadTranslations();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
@@ -203,6 +199,66 @@ void TApplication::Initialize(int& argc, char** argv) {
   // image format and the MIME database.
   if (const TBitmap icon = TBitmap::FromXpmFile(QStringLiteral(":/MAINICON")); !icon.Empty())
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+}
+
+// The settings of the C library and of Qt that hold for the whole process are made
+// here, before Qt's application object is built, and not by whichever control happens
+// to be made first.
+void TApplication::ApplyProcessSettings(int argc, char** argv) {
+#ifdef __GLIBC__
+  // The line editor builds a long text anew at each change while a reader may still
+  // hold the old one. glibc would soon keep such freed blocks for reuse, where a
+  // slightly longer text no longer fits; a fixed threshold gives every large block
+  // back when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  // A Wayland client cannot place its windows, and it learns where the pointer is only
+  // over its own windows, so forms could not open centred and hints, tooltips and menus
+  // would lose their places. Where the session also offers X11 (XWayland), the program
+  // runs there, unless the user chose a platform (-platform or QT_QPA_PLATFORM); with
+  // no X server it still starts on Wayland. With no display at all it says so and ends,
+  // where Qt would abort.
+  const display::TChoice choice = display::Choose(argc, argv);
+  const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
+  if (!choice.Problem.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
+    std::exit(1);
+  }
+  if (!choice.ByUser) qputenv("QT_QPA_PLATFORM", choice.Platforms);
+  KeepSessionBusOwn();
+  // A platform plugin that fails while Qt starts gets the same clear line.
+  display::BeginStart(choice, program);
+}
+
+// Qt's own texts (an edit's context menu, the buttons of a message box) and the
+// toolkit's follow the language of the desktop, as the desktop's own menus do; the
+// stored texts of a form are data and stay as they are. Qt's catalogues are the
+// system's; the toolkit's are built into it, so the program reads no file of its own.
+void TApplication::LoadTranslations() {
+  if (m_translations) return;
+  m_translations = new QObject(qApp);
+  const QLocale locale = QLocale::system();
+  const struct {
+    const char* name;
+    QString directory;
+  } catalogues[] = {
+      {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+      {"toolkit", QStringLiteral(":/toolkit/translations")},
+  };
+  for (const auto& c : catalogues) {
+    auto* translator = new QTranslator(m_translations);
+    if (translator->load(locale, QLatin1String(c.name), QStringLiteral("_"), c.directory))
+      QCoreApplication::installTranslator(translator);
+    else
+      delete translator;
+  }
+}
+
+// The application's own filter, on every event of every window: tooltips by the hint
+// convention, Alt keys that type nothing, and the note that the hint may have changed,
+// which the idle-time check reads.
+void TApplication::WatchApplicationEvents() {
+  if (m_watcher) return;
   m_watcher = new EventWatcher(qApp);
   qApp->installEventFilter(m_watcher);
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,

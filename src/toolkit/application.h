@@ -71,10 +71,15 @@ class TApplication {
   std::function<void(const std::exception&)> OnException;
 
  private:
+  static void ApplyProcessSettings(int argc, char** argv);
+  void WatchApplicationEvents();
+  void LoadTranslations();
   void FormCreated(TForm* Form);
 
   std::unique_ptr<QApplication> m_app;
-  QObject* m_watcher = nullptr;
+  QPointer<QObject> m_watcher;
+  // Owns the translators installed, with the Qt application.
+  QPointer<QObject> m_translations;
   TForm* m_mainForm = nullptr;
   String m_title;
   String m_hint;

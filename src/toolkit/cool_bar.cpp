@@ -59,7 +59,7 @@ void notifyReorder(TCoolBar* bar) {
 }  // namespace
 
 TCoolBand* TCoolBands::Items(int Index) const {
-  return m_items[size_t(CheckIndex("Band", Index, Count()))];
+  return m_items[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Band index"), Index, Count()))];
 }
 
 TCoolBand* TCoolBands::Add() {

@@ -78,9 +78,7 @@ class LineEditorAccessible : public QAccessibleWidget,
     return QAccessibleTextInterface::textAtOffset(Offset, Type, Start, End);
   }
   QRect characterRect(int Offset) const override {
-    const QRect r = editor()->cursorRectAt(Offset);
-    const int next = editor()->cursorRectAt(Offset + 1).x();
-    const QRect local(r.x() + 5, r.y(), std::max(1, next - r.x()), r.height() - 1);
+    const QRect local = editor()->characterRectAt(Offset);
     return QRect(editor()->mapToGlobal(local.topLeft()), local.size());
   }
   int offsetAtPoint(const QPoint& Point) const override {

@@ -17,10 +17,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Room the line edit keeps between its contents rectangle and the text.
@@ -29,6 +25,8 @@ constexpr int kVerticalMargin = 1;
 // Characters laid out from the first one seen, when the text is long: enough to fill
 // any screen width.
 constexpr int kStretch = 2048;
+// How far the cursor rectangle reaches out on either side of the cursor.
+constexpr int kCursorRectMargin = 5;
 
 }  // namespace
 
@@ -37,13 +35,6 @@ QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObj
 LineEditor::LineEditor(QWidget* Parent) : QWidget(Parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
   (void)factoryInstalled;
-#ifdef __GLIBC__
-  // Each change of a long text builds it anew while a reader may still hold the old
-  // one. glibc would soon keep such freed blocks for reuse, where a slightly longer
-  // text no longer fits; a fixed threshold gives every large block back when freed.
-  static const bool mmapThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  (void)mmapThreshold;
-#endif
   m_layout.setCacheEnabled(true);
   setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);
@@ -247,16 +238,27 @@ int LineEditor::xToPos(int X, QTextLine::CursorPosition Between) const {
   return m_layoutFrom + l.lineAt(0).xToCursor(X - lineRect().x() + m_hscroll, Between);
 }
 
-QRect LineEditor::cursorRectAt(int Pos) const {
+LineEditor::CursorPlace LineEditor::cursorPlaceAt(int Pos) const {
   QTextLayout& l = layoutFrom(whole() ? 0 : std::clamp(m_origin, 0, int(m_text.size())));
   Pos = std::clamp(Pos, m_layoutFrom, m_layoutTo);
   const QTextLine line = l.lineAt(0);
-  const int cix = qRound(line.cursorToX(Pos - m_layoutFrom + m_preeditCursor));
+  const QRect area = lineRect();
+  return {qRound(line.cursorToX(Pos - m_layoutFrom + m_preeditCursor)) + area.x() - m_hscroll, area.y(),
+          qRound(line.height())};
+}
+
+QRect LineEditor::cursorRectAt(int Pos) const {
+  const CursorPlace at = cursorPlaceAt(Pos);
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-  const QRect area = lineRect();
-  return QRect(cix - 5, 0, width + 9, qRound(line.height()) + 1).translated(area.x() - m_hscroll, area.y());
+  // As wide as the line edit's: input methods place their windows by it.
+  return QRect(at.x - kCursorRectMargin, at.top, width + 2 * kCursorRectMargin - 1, at.height + 1);
+}
+
+QRect LineEditor::characterRectAt(int Pos) const {
+  const CursorPlace at = cursorPlaceAt(Pos);
+  return QRect(at.x, at.top, std::max(1, cursorPlaceAt(Pos + 1).x - at.x), at.height);
 }
 
 bool LineEditor::cursorShown() const {

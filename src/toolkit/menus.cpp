@@ -32,7 +32,8 @@ TPopupMenu::TPopupMenu(QWidget* Owner) : QMenu(Owner) {}
 
 TMenuItem* TPopupMenu::Items(int Index) const {
   const auto list = actions();
-  return qobject_cast<TMenuItem*>(list[CheckIndex("Menu item", Index, int(list.size()))]);
+  return qobject_cast<TMenuItem*>(
+      list[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Menu item index"), Index, int(list.size()))]);
 }
 
 void TPopupMenu::Popup(int X, int Y) { exec(QPoint(X, Y)); }

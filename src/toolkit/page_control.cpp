@@ -217,7 +217,8 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
 }
 
 TTabSheet* TPageControl::Pages(int Index) const {
-  return qobject_cast<TTabSheet*>(widget(CheckIndex("Page", Index, PageCount())));
+  return qobject_cast<TTabSheet*>(
+      widget(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Page index"), Index, PageCount())));
 }
 
 TTabSheet* TPageControl::ActivePage() const { return qobject_cast<TTabSheet*>(currentWidget()); }

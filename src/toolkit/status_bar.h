@@ -38,7 +38,9 @@ class TStatusPanels {
  public:
   explicit TStatusPanels(TStatusBar* Bar) : m_bar(Bar) {}
   int Count() const { return int(m_items.size()); }
-  TStatusPanel* Items(int Index) const { return m_items[size_t(CheckIndex("Panel", Index, Count()))].get(); }
+  TStatusPanel* Items(int Index) const {
+    return m_items[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Panel index"), Index, Count()))].get();
+  }
   TStatusPanel* operator[](int Index) const { return Items(Index); }
   TStatusPanel* Add();
 

@@ -4,6 +4,7 @@
 #include "toolkit/look.h"
 #include "toolkit/std_ctrls_accessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -149,6 +150,23 @@ namespace {
 // The most characters a combo box's field takes, far more than any item has: typing
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
+
+QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("TComboBox"))
+    if (auto* box = qobject_cast<TComboBox*>(Object)) return NewComboBoxAccessible(box);
+  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
+    return NewComboEditAccessible(static_cast<QLineEdit*>(Object));
+  if (ClassName == QLatin1String("TCheckListBox"))
+    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return NewCheckListAccessible(list);
+  return nullptr;
+}
+
+// Screen readers see combo boxes and check list boxes through the toolkit's own
+// interfaces; each such control makes sure of it when it is made.
+void InstallStandardControlsAccessible() {
+  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
+  (void)installed;
+}
 
 // The one completer, without items, that every editable box holds until it is used.
 QCompleter* standInCompleter() {
@@ -398,11 +416,11 @@ void TCheckListBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 bool TCheckListBox::Checked(int Index) const {
-  return item(CheckIndex("Item", Index, count()))->checkState() == Qt::Checked;
+  return item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()))->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int Index, bool Value) {
-  QListWidgetItem* it = item(CheckIndex("Item", Index, count()));
+  QListWidgetItem* it = item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()));
   m_fromCode = true;
   it->setCheckState(Value ? Qt::Checked : Qt::Unchecked);
   m_fromCode = false;

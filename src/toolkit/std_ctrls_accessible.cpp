@@ -4,11 +4,12 @@
 #include "toolkit/std_ctrls_accessible.h"
 
 #include "toolkit/accessible.h"
-#include "toolkit/std_ctrls.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -288,26 +289,16 @@ class CheckListAccessible : public TPartsOwnerAccessible {
   QAccessibleInterface* CreatePart(int Index) const override { return new CheckEntryAccessible(list(), Index); }
 };
 
-QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("TComboBox"))
-    if (auto* box = qobject_cast<TComboBox*>(Object)) return new ComboBoxAccessible(box);
-  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
-    return new ComboEditAccessible(static_cast<QLineEdit*>(Object));
-  if (ClassName == QLatin1String("TCheckListBox"))
-    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return new CheckListAccessible(list);
-  return nullptr;
-}
-
 }  // namespace
+
+QAccessibleInterface* NewComboBoxAccessible(QComboBox* Box) { return new ComboBoxAccessible(Box); }
+QAccessibleInterface* NewComboEditAccessible(QLineEdit* Edit) { return new ComboEditAccessible(Edit); }
+QAccessibleInterface* NewCheckListAccessible(QListWidget* List) { return new CheckListAccessible(List); }
 
 bool ComboItemHasFocus(const QComboBox* Box) {
   return Box->hasFocus() && !Box->isEditable() && !listOpen(Box);
 }
 
-void InstallStandardControlsAccessible() {
-  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
-  (void)installed;
-}
 
 void NotifyComboItemShown(QComboBox* Box) {
   if (!QAccessible::isActive() || Box->currentIndex() < 0 || !ComboItemHasFocus(Box)) return;

@@ -1,12 +1,16 @@
 #pragma once
 // How the combo box and the check list box tell a screen reader what changed.
 
+class QAccessibleInterface;
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 
-// Makes screen readers see combo boxes and check list boxes through the toolkit's own
-// interfaces; each control calls it when it is made.
-void InstallStandardControlsAccessible();
+// What screen readers see of a combo box, of the edit of an editable one, and of a
+// check list box: the toolkit's own interfaces, which its controls' factory makes.
+QAccessibleInterface* NewComboBoxAccessible(QComboBox* Box);
+QAccessibleInterface* NewComboEditAccessible(QLineEdit* Edit);
+QAccessibleInterface* NewCheckListAccessible(QListWidget* List);
 
 // Whether the item the box shows holds the reader's focus: a pick-only box with the
 // focus and its list closed.

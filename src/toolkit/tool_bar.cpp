@@ -29,9 +29,6 @@ constexpr int kTextPadX = 14;
 constexpr int kIconTextGap = 4;
 constexpr int kEdge = 2;
 constexpr QSize kDefaultImage{16, 16};
-// The toolkit's own word for the chevron, in the user's language, as a screen reader
-// names it.
-constexpr char kChevronName[] = "Другие кнопки";
 
 // The toolkit's own words for a bar that no label names, after what it is: a row of
 // buttons that all drop menus is the window's menu, any other a bar of buttons.
@@ -139,7 +136,7 @@ TToolBar::~TToolBar() {
 }
 
 TToolButton* TToolBar::Buttons(int Index) const {
-  return m_buttons[size_t(CheckIndex("Button", Index, ButtonCount()))];
+  return m_buttons[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Button index"), Index, ButtonCount()))];
 }
 
 void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
@@ -426,7 +423,8 @@ void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
   if (!m_chevron) {
     m_chevron = new ChevronButton(this);
     m_chevron->setObjectName(QStringLiteral("Chevron"));
-    m_chevron->setAccessibleName(QString::fromUtf8(kChevronName));
+    // The toolkit's own name for it, in the user's language, as a screen reader reads it.
+    m_chevron->setAccessibleName(tr("More buttons"));
     m_chevron->setAutoRaise(true);
     m_chevron->setFocusPolicy(Qt::NoFocus);
     m_chevron->setPopupMode(QToolButton::InstantPopup);

@@ -1,5 +1,6 @@
 #include "toolkit/tool_bar_menus.h"
 
+#include "toolkit/keys.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
 
@@ -95,7 +96,7 @@ bool TToolBarMenus::eventFilter(QObject* Watched, QEvent* E) {
         break;
       }
       // Alt with another button's access key goes straight to that button's menu.
-      if ((k->modifiers() & Qt::AltModifier) && k->key() && k->key() < Qt::Key_Escape) {
+      if ((k->modifiers() & Qt::AltModifier) && IsPrintableKey(k->key())) {
         const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
         for (TToolButton* b : MenuButtons())
           if (b->shortcut() == pressed) return b == m_tracking || moveTo(b, true);

@@ -2,6 +2,7 @@
 // grips, dragged along their rows and across them, the window following the bar's
 // height, and the address edit feeding status panel 1.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

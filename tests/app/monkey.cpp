@@ -19,6 +19,7 @@
 // release, a press, a move, a release, the settling). MONKEY_TIMES names a file that
 // receives every step's time, for a table over many processes (tests/tools/soak_report).
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "step_times.h"

@@ -4,6 +4,7 @@
 // the page switcher and texts read well on their ground. A contact sheet of every page is
 // saved to screenshots/styles/.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
