@@ -4,6 +4,7 @@
 
 #include "toolkit/classes.h"
 #include "toolkit/events.h"
+#include "toolkit/hints.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,18 +17,11 @@
 class QApplication;
 class TForm;
 
-// A control that shows the current hint (a status bar with AutoHint).
-class THintDisplay {
- public:
-  virtual ~THintDisplay();
-  virtual bool AutoHint() const = 0;
-  virtual void DisplayHint(const String& Hint) = 0;
-};
-
-class TApplication {
+// The application keeps the current hint: the controls reach it as the hint feed.
+class TApplication : public THintFeed {
  public:
   TApplication();
-  ~TApplication();
+  ~TApplication() override;
 
   void Initialize(int& argc, char** argv);
   // The title the user sees: the main window's caption and that of the error boxes.
@@ -57,13 +51,13 @@ class TApplication {
   // since that can change what lies under the pointer.
   void UpdateHint();
   // Makes the next idle pass resolve the hint anew.
-  void InvalidateHint() { m_hintStale = true; }
+  void InvalidateHint() override { m_hintStale = true; }
   // While set (a menu bar's button highlighted from the keyboard), the hint is that
   // control's, not the one under the pointer.
-  void SetHintSource(QWidget* Control);
+  void SetHintSource(QWidget* Control) override;
 
-  void AddHintDisplay(THintDisplay* Display);
-  void RemoveHintDisplay(THintDisplay* Display);
+  void AddHintDisplay(THintDisplay* Display) override;
+  void RemoveHintDisplay(THintDisplay* Display) override;
 
   // Shows the message of an exception that escaped an event handler. OnException,
   // when set, takes its place (tests use it).

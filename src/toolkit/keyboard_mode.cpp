@@ -1,8 +1,8 @@
 #include "toolkit/keyboard_mode.h"
 
-#include "toolkit/accessible.h"
-#include "toolkit/application.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/cool_bar.h"
+#include "toolkit/hints.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
 
@@ -143,10 +143,8 @@ void TKeyboardMode::Highlight(QWidget* Target) {
     bar->SetChevronHighlighted(true);
   }
   // The status bar shows the highlighted button's hint, wherever the pointer is.
-  if (Application) {
-    Application->SetHintSource(hintSource);
-    Application->InvalidateHint();
-  }
+  SetHintSource(hintSource);
+  InvalidateHint();
 }
 
 void TKeyboardMode::Enter() {
@@ -293,12 +291,12 @@ void TKeyboardMode::AnnouncePlace(TCoolBand* Band) {
   const int whole = vertical ? cool->height() : cool->width();
   const int length = vertical ? Band->height() : Band->width();
   const int percent = whole > 0 ? qRound(100.0 * length / whole) : 0;
-  Announce(m_window, QCoreApplication::translate("TKeyboardMode", vertical ? kColumnPlace : kRowPlace)
-                         .arg(row + 1)
-                         .arg(cool->RowCount())
-                         .arg(place + 1)
-                         .arg(int(bands.size()))
-                         .arg(percent));
+  Accessibility::Announce(m_window, QCoreApplication::translate("TKeyboardMode", vertical ? kColumnPlace : kRowPlace)
+                                        .arg(row + 1)
+                                        .arg(cool->RowCount())
+                                        .arg(place + 1)
+                                        .arg(int(bands.size()))
+                                        .arg(percent));
 }
 
 bool TKeyboardMode::AccessKey(const QString& Text) {

@@ -1,10 +1,9 @@
 #include "toolkit/std_ctrls.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/events.h"
 #include "toolkit/look.h"
-#include "toolkit/std_ctrls_accessible.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -151,23 +150,6 @@ namespace {
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
 
-QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("TComboBox"))
-    if (auto* box = qobject_cast<TComboBox*>(Object)) return NewComboBoxAccessible(box);
-  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
-    return NewComboEditAccessible(static_cast<QLineEdit*>(Object));
-  if (ClassName == QLatin1String("TCheckListBox"))
-    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return NewCheckListAccessible(list);
-  return nullptr;
-}
-
-// Screen readers see combo boxes and check list boxes through the toolkit's own
-// interfaces; each such control makes sure of it when it is made.
-void InstallStandardControlsAccessible() {
-  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
-  (void)installed;
-}
-
 // The one completer, without items, that every editable box holds until it is used.
 QCompleter* standInCompleter() {
   static QPointer<QCompleter> standIn;
@@ -178,9 +160,8 @@ QCompleter* standInCompleter() {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
-  InstallStandardControlsAccessible();
   SetStyle(csDropDown);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { Accessibility::NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
     if (m_windowClosing) return;
@@ -340,7 +321,7 @@ bool TComboBox::event(QEvent* Event) {
 void TComboBox::focusInEvent(QFocusEvent* Event) {
   UseOwnCompleter();
   QComboBox::focusInEvent(Event);
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {
@@ -348,7 +329,7 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::UseOwnCompleter() {
@@ -396,9 +377,8 @@ void TComboBox::ShowTextStart() {
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {
-  InstallStandardControlsAccessible();
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
-    NotifyCheckEntryChanged(this, row(Item));
+    Accessibility::NotifyCheckEntryChanged(this, row(Item));
     if (!m_fromCode) Fire(OnClickCheck, this);
   });
 }

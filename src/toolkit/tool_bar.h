@@ -82,6 +82,8 @@ class TToolBar : public QWidget, public TControl {
   // and the menu it drops of the buttons that do not fit; nullptr while all fit.
   QWidget* Chevron() const;
   TPopupMenu* ChevronMenu() const;
+  // Whether Widget is the bar's chevron, shown or not.
+  bool IsChevron(const QWidget* Widget) const;
   // The least length along its row (its column, while vertical) that still shows the
   // chevron whole, with the bar's frame.
   int LeastLength() const;

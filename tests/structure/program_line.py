@@ -19,13 +19,13 @@ from pathlib import Path
 # Headers the toolkit keeps to itself. They stay in src/toolkit/ for now; in a folder
 # of their own the compiler would hold the line instead of this list.
 INTERNAL_HEADERS = {
-    "accessible.h",
+    "accessibility.h",
+    "accessible_interfaces.h",
     "align.h",
     "fonts.h",
     "keys.h",
     "line_editor.h",
     "look.h",
-    "std_ctrls_accessible.h",
     "tool_bar_menus.h",
 }
 
