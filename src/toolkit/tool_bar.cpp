@@ -4,7 +4,6 @@
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
-#include "toolkit/tool_bar_menus.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -47,7 +46,8 @@ class ChevronButton : public QToolButton {
 
 }  // namespace
 
-TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent), m_menus(new TToolBarMenus(this)) {
+TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent) {
+  MakeMenuTracking();
   setAutoFillBackground(!m_transparent);
   SetEdgeBorders(m_edgeBorders);
 }
@@ -71,11 +71,9 @@ void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
 void TToolBar::RemoveButton(TToolButton* Button, ButtonKey) {
   m_buttons.erase(std::remove(m_buttons.begin(), m_buttons.end(), Button), m_buttons.end());
   m_overflow.erase(std::remove(m_overflow.begin(), m_overflow.end(), Button), m_overflow.end());
-  m_menus->Forget(Button);
+  ForgetTracked(Button);
   Relayout();
 }
-
-void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) { m_menus->Track(Button, ByKeyboard); }
 
 void TToolBar::RepaintButtons() {
   for (TToolButton* b : m_buttons) b->update();

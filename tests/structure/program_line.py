@@ -26,7 +26,6 @@ INTERNAL_HEADERS = {
     "keys.h",
     "line_editor.h",
     "look.h",
-    "tool_bar_menus.h",
 }
 
 # Loading the built-in resources is the one Qt call the program may make.
