@@ -176,19 +176,18 @@ void TApplication::ApplyProcessSettings(int argc, char** argv) {
   // back when freed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  // A Wayland client cannot place its windows, and it learns where the pointer is only
-  // over its own windows, so forms could not open centred and hints, tooltips and menus
-  // would lose their places. Where the session also offers X11 (XWayland), the program
-  // runs there, unless the user chose a platform (-platform or QT_QPA_PLATFORM); with
-  // no X server it still starts on Wayland. With no display at all it says so and ends,
-  // where Qt would abort.
-  const display::TChoice choice = display::Choose(argc, argv);
+  // The program's platforms, where the session offers them, unless the user chose one
+  // (-platform or QT_QPA_PLATFORM). With no display at all it says so and ends, where
+  // Qt would abort.
+  QList<QByteArray> preferred;
+  for (const String& p : m_platforms) preferred << p.toUtf8();
+  const display::TChoice choice = display::Choose(argc, argv, preferred);
   const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
   if (!choice.Problem.isEmpty()) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
     std::exit(1);
   }
-  if (!choice.ByUser) qputenv("QT_QPA_PLATFORM", choice.Platforms);
+  if (!choice.ByUser && !choice.Platforms.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.Platforms);
   KeepSessionBusOwn();
   // A platform plugin that fails while Qt starts gets the same clear line.
   display::BeginStart(choice, program);

@@ -3,6 +3,7 @@
 // tooltips and status-bar feed, and the handler for exceptions that escape events.
 
 #include "toolkit/classes.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
@@ -22,6 +23,15 @@ class TApplication : public THintFeed {
  public:
   TApplication();
   ~TApplication() override;
+
+  // The platforms to run on where the session offers them, in the order given, in Qt's
+  // names ("xcb" for X11, "wayland"): set it before Initialize, which starts on one of
+  // them. The user's choice (-platform, QT_QPA_PLATFORM) still comes first. Without
+  // one, Qt chooses among those the session offers.
+  void SetPreferredPlatforms(const std::vector<String>& Platforms) { m_platforms = Platforms; }
+  // The measures of the desktop the program's forms were laid out on; set them before
+  // the first form is made.
+  void SetMetrics(const TDesktopMetrics& Metrics) { SetDesktopMetrics(Metrics); }
 
   void Initialize(int& argc, char** argv);
   // The title the user sees: the main window's caption and that of the error boxes.
@@ -65,11 +75,12 @@ class TApplication : public THintFeed {
   std::function<void(const std::exception&)> OnException;
 
  private:
-  static void ApplyProcessSettings(int argc, char** argv);
+  void ApplyProcessSettings(int argc, char** argv);
   void WatchApplicationEvents();
   void LoadTranslations();
   void FormCreated(TForm* Form);
 
+  std::vector<String> m_platforms;
   std::unique_ptr<QApplication> m_app;
   QPointer<QObject> m_watcher;
   // Owns the translators installed, with the Qt application.

@@ -1,6 +1,7 @@
 #include "toolkit/std_ctrls.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/events.h"
 #include "toolkit/look.h"
 
@@ -150,6 +151,12 @@ namespace {
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
 
+// The margins the desktop's edit keeps around a combo box's text, where the program gave
+// them; the field keeps its own otherwise.
+void useDesktopMargins(QLineEdit* Edit) {
+  if (const auto& m = DesktopMetrics().ComboTextMargins) Edit->setTextMargins(m->Left, m->Top, m->Right, m->Bottom);
+}
+
 // The one completer, without items, that every editable box holds until it is used.
 QCompleter* standInCompleter() {
   static QPointer<QCompleter> standIn;
@@ -185,9 +192,7 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
     // pasted 19 000 characters; a text that long can name no item anyway.
     edit->setMaxLength(kComboTextLimit);
-    // The field's own padding is wider than a desktop edit's; the stored combo widths
-    // are chosen for the narrower one.
-    edit->setTextMargins(-2, 0, -1, 0);
+    useDesktopMargins(edit);
     // Wired where it is made rather than remembered: a field deleted by an earlier
     // switch to a pick-only list may have left this one its address.
     connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
@@ -312,9 +317,8 @@ void TComboBox::FitItems() {
 }
 
 bool TComboBox::event(QEvent* Event) {
-  // A style may give the field margins of its own when it polishes it; the stored
-  // widths are chosen for the desktop's narrow ones.
-  if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
+  // A style may give the field margins of its own when it polishes it.
+  if (Event->type() == QEvent::ChildPolished && lineEdit()) useDesktopMargins(lineEdit());
   return QComboBox::event(Event);
 }
 

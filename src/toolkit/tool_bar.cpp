@@ -1,6 +1,7 @@
 #include "toolkit/tool_bar.h"
 
 #include "toolkit/accessibility.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
@@ -345,8 +346,10 @@ void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
   if (!m_chevron) {
     m_chevron = new ChevronButton(this);
     m_chevron->setObjectName(QStringLiteral("Chevron"));
-    // The toolkit's own name for it, in the user's language, as a screen reader reads it.
-    m_chevron->setAccessibleName(tr("More buttons"));
+    // The program's name for it, or else the toolkit's own in the user's language, as a
+    // screen reader reads it.
+    const String& name = DesktopMetrics().ChevronName;
+    m_chevron->setAccessibleName(name.isEmpty() ? tr("More buttons") : name);
     m_chevron->setAutoRaise(true);
     m_chevron->setFocusPolicy(Qt::NoFocus);
     m_chevron->setPopupMode(QToolButton::InstantPopup);
