@@ -1,8 +1,8 @@
 #include "toolkit/line_editor.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/keys.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -176,14 +176,12 @@ void LineEditor::splice(int Pos, int Remove, QStringView Insert) {
 
 void LineEditor::textInserted(int Pos, const QString& Chars) {
   m_layoutDirty = true;
-  QAccessibleTextInsertEvent e(this, Pos, Chars);
-  QAccessible::updateAccessibility(&e);
+  Accessibility::NotifyTextInserted(this, Pos, Chars);
 }
 
 void LineEditor::textRemoved(int Pos, const QString& Chars) {
   m_layoutDirty = true;
-  QAccessibleTextRemoveEvent e(this, Pos, Chars);
-  QAccessible::updateAccessibility(&e);
+  Accessibility::NotifyTextRemoved(this, Pos, Chars);
 }
 
 void LineEditor::internalInsert(const QString& Text) {
@@ -387,9 +385,7 @@ void LineEditor::finishChange() {
     m_selDirty = false;
     update();
     updateMicroFocus();
-    QAccessibleTextSelectionEvent e(this, selectionStart(), selectionEnd());
-    e.setCursorPosition(m_cursor);
-    QAccessible::updateAccessibility(&e);
+    Accessibility::NotifyTextSelection(this, selectionStart(), selectionEnd(), m_cursor);
     emit selectionChanged();
   }
   notifyCursor();
@@ -400,10 +396,7 @@ void LineEditor::notifyCursor() {
   m_lastCursor = m_cursor;
   update();
   updateMicroFocus();
-  if (!hasSelectedText()) {
-    QAccessibleTextCursorEvent e(this, m_cursor);
-    QAccessible::updateAccessibility(&e);
-  }
+  if (!hasSelectedText()) Accessibility::NotifyCaret(this, m_cursor);
   emit cursorMoved();
 }
 

@@ -2,7 +2,6 @@
 
 #include "toolkit/line_editor.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
@@ -30,11 +29,7 @@ constexpr int kCursorRectMargin = 5;
 
 }  // namespace
 
-QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObject* Object);
-
 LineEditor::LineEditor(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
-  (void)factoryInstalled;
   m_layout.setCacheEnabled(true);
   setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #include "toolkit/look.h"
 
+#include "toolkit/desktop_metrics.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,9 +19,18 @@
 
 namespace {
 
-// The desktop's check mark is 13 pixels; the stored check box and check list rows are 16
-// and 17 pixels high, which leaves room for no larger mark than this.
-constexpr int kMaxIndicator = 16;
+// A mark of Own's size, or of the desktop's largest where that is smaller.
+QSize markSize(QSize Own) {
+  const int most = DesktopMetrics().MaxIndicator;
+  return most > 0 ? Own.boundedTo(QSize(most, most)) : Own;
+}
+
+// Whether the toolkit lays a check box out itself: where the program gave the desktop's
+// mark size or caption spacing.
+bool ownCheckBoxLayout() { return DesktopMetrics().MaxIndicator > 0 || DesktopMetrics().CheckBoxSpacing >= 0; }
+
+// Whether tabs are as narrow as the desktop's.
+bool desktopTabs() { return DesktopMetrics().TabPadding >= 0; }
 
 int luma(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
 
@@ -299,16 +310,14 @@ class LookStyle : public QProxyStyle {
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    const TDesktopMetrics& desktop = DesktopMetrics();
     switch (metric) {
-      // Desktop check boxes keep their caption close to the mark; the stored widths count on it.
-      case PM_CheckBoxLabelSpacing: return 3;
-      // Desktop tabs are as wide as their captions with a narrow padding; a wider one would
-      // push them under a control standing beside the tab row.
-      case PM_TabBarTabHSpace: return 12;
+      case PM_CheckBoxLabelSpacing: return desktop.CheckBoxSpacing >= 0 ? desktop.CheckBoxSpacing : own;
+      case PM_TabBarTabHSpace: return desktop.TabPadding >= 0 ? desktop.TabPadding : own;
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight: return std::min(own, kMaxIndicator);
+      case PM_ExclusiveIndicatorHeight: return desktop.MaxIndicator > 0 ? std::min(own, desktop.MaxIndicator) : own;
       // Tooltip text keeps clear of the tooltip's border.
       case PM_ToolTipLabelFrameWidth: return std::max(own, 2);
       default: return own;
@@ -320,7 +329,8 @@ class LookStyle : public QProxyStyle {
     switch (element) {
       case SE_CheckBoxIndicator: {
         // The desktop's mark in the style's own drawing, standing where the style puts it.
-        QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+        if (DesktopMetrics().MaxIndicator <= 0) return own;
+        QRect r(QPoint(0, 0), markSize(own.size()));
         r.moveCenter(QPoint(own.center().x(), option->rect.center().y()));
         r.moveLeft(own.left());
         return r;
@@ -335,6 +345,7 @@ class LookStyle : public QProxyStyle {
       }
       case SE_CheckBoxContents: {
         // The caption follows the mark at the desktop's spacing.
+        if (!ownCheckBoxLayout()) return own;
         const QRect mark = subElementRect(SE_CheckBoxIndicator, option, widget);
         QRect r = QStyle::visualRect(option->direction, option->rect, option->rect);
         r.setLeft(QStyle::visualRect(option->direction, option->rect, mark).right() + 1 +
@@ -344,8 +355,8 @@ class LookStyle : public QProxyStyle {
       case SE_ItemViewItemCheckIndicator:
         // A style that places a larger mark than it was asked for gets the smaller one,
         // centred where its own would have been, so that a check list row holds it.
-        if (own.width() > kMaxIndicator || own.height() > kMaxIndicator) {
-          QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+        if (markSize(own.size()) != own.size()) {
+          QRect r(QPoint(0, 0), markSize(own.size()));
           r.moveCenter(own.center());
           return r;
         }
@@ -357,16 +368,16 @@ class LookStyle : public QProxyStyle {
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     const QSize own = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    // The tab bar has already added the narrow padding to the caption; a style's own,
-    // wider padding would push the tabs under a control beside the tab row.
-    if (type == CT_TabBarTab) return QSize(std::min(own.width(), contents.width()), own.height());
+    // The tab bar has already added the desktop's padding to the caption; a style's own,
+    // wider padding would make the tab wider than the desktop's.
+    if (type == CT_TabBarTab && desktopTabs()) return QSize(std::min(own.width(), contents.width()), own.height());
     return own;
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
-    if (element == CE_TabBarTabLabel && tab && tab->icon.isNull()) {
+    if (element == CE_TabBarTabLabel && tab && tab->icon.isNull() && desktopTabs()) {
       // The caption stands in the middle of the tab in the window's text colour. A style's
       // own label keeps margins of its own inside the narrow desktop tab and would cut it.
       const bool selected = tab->state & State_Selected;

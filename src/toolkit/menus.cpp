@@ -1,6 +1,5 @@
 #include "toolkit/menus.h"
 
-#include "toolkit/application.h"
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
@@ -54,5 +53,5 @@ void HighlightFirstItem(QMenu* Menu) {
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QCoreApplication::sendEvent(Menu, &down);
   // Highlighting from code raises no input event of the window; the status bar must still follow.
-  if (Application) Application->InvalidateHint();
+  InvalidateHint();
 }

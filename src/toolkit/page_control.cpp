@@ -1,6 +1,6 @@
 #include "toolkit/page_control.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/events.h"
 
 #include <QChildEvent>
@@ -105,77 +105,6 @@ class RowWatcher : public QObject {
   QTabWidget* m_control;
 };
 
-
-// A screen reader hears the tabs as page tabs, the shown one selected.
-class TabAccessible : public TPartAccessible, public QAccessibleActionInterface {
- public:
-  using TPartAccessible::TPartAccessible;
-  QTabBar* bar() const { return static_cast<QTabBar*>(Owner()); }
-  bool isValid() const override { return bar() && Index() < bar()->count(); }
-  QString text(QAccessible::Text t) const override {
-    return isValid() && t == QAccessible::Name ? bar()->tabText(Index()) : QString();
-  }
-  QRect LocalRect() const override { return bar()->tabRect(Index()); }
-  QAccessible::Role role() const override { return QAccessible::PageTab; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    if (!isValid()) return s;
-    s.selectable = true;
-    s.focusable = true;
-    s.selected = bar()->currentIndex() == Index();
-    s.focused = s.selected && bar()->hasFocus();
-    s.invisible = !bar()->isVisible();
-    return s;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (isValid() && name == pressAction()) bar()->setCurrentIndex(Index());
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-class TabBarAccessible : public TPartsOwnerAccessible {
- public:
-  explicit TabBarAccessible(QTabBar* bar) : TPartsOwnerAccessible(bar, QAccessible::PageTabList) {}
-  int childCount() const override { return static_cast<QTabBar*>(widget())->count(); }
-  // The row reads as the page it shows, so that the reader entering it hears where it is.
-  QString text(QAccessible::Text t) const override {
-    const QString own = TPartsOwnerAccessible::text(t);
-    auto* bar = static_cast<QTabBar*>(widget());
-    if (t == QAccessible::Name && own.isEmpty() && bar->currentIndex() >= 0) return bar->tabText(bar->currentIndex());
-    return own;
-  }
-
- protected:
-  QAccessibleInterface* CreatePart(int index) const override {
-    return new TabAccessible(static_cast<QTabBar*>(widget()), index);
-  }
-};
-
-QAccessibleInterface* tabBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl*>(object->parent()))
-    return new TabBarAccessible(static_cast<QTabBar*>(object));
-  // Qt's stack of pages would be read as a "layered pane" each time the focus enters a
-  // page; as a plain pane with no name a screen reader passes over it, to the page.
-  if (className == QLatin1String("QStackedWidget") && qobject_cast<TPageControl*>(object->parent()))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-  return nullptr;
-}
-
-void notifySelection(QTabBar* bar, int index) {
-  if (!QAccessible::isActive() || index < 0) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
-  if (QAccessibleInterface* tab = iface ? iface->child(index) : nullptr) {
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent ev(tab, changed);
-    QAccessible::updateAccessibility(&ev);
-  }
-}
-
 }  // namespace
 
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
@@ -202,8 +131,6 @@ QSize TTabSheet::sizeHint() const {
 }
 
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
-  (void)factoryInstalled;
   setTabBar(new TabBar(this));
   tabBar()->setElideMode(Qt::ElideNone);
   new RowWatcher(this);
@@ -250,12 +177,11 @@ void TPageControl::SheetChanged(TTabSheet* Sheet) {
 }
 
 void TPageControl::PageShown(int Index) {
-  notifySelection(tabBar(), m_shownIndex);
-  notifySelection(tabBar(), Index);
-  if (QAccessible::isActive()) {
-    QAccessibleEvent renamed(tabBar(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  }
+  QAccessible::State selected;
+  selected.selected = true;
+  Accessibility::NotifyPartState(tabBar(), m_shownIndex, selected);
+  Accessibility::NotifyPartState(tabBar(), Index, selected);
+  Accessibility::NotifyNameChanged(tabBar());
   m_shownIndex = Index;
   const bool byUser = !m_fromCode;
   if (auto* sheet = qobject_cast<TTabSheet*>(widget(Index))) Fire(sheet->OnShow, sheet);

@@ -3,8 +3,8 @@
 // a single-text mode; a size grip; its own font or the system's; and, with AutoHint,
 // the current hint in panel 0 or the simple text.
 
-#include "toolkit/application.h"
 #include "toolkit/classes.h"
+#include "toolkit/hints.h"
 
 #include <QWidget>
 

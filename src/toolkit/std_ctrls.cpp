@@ -1,10 +1,10 @@
 #include "toolkit/std_ctrls.h"
 
+#include "toolkit/accessibility.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/events.h"
 #include "toolkit/look.h"
-#include "toolkit/std_ctrls_accessible.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -151,21 +151,10 @@ namespace {
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
 
-QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("TComboBox"))
-    if (auto* box = qobject_cast<TComboBox*>(Object)) return NewComboBoxAccessible(box);
-  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
-    return NewComboEditAccessible(static_cast<QLineEdit*>(Object));
-  if (ClassName == QLatin1String("TCheckListBox"))
-    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return NewCheckListAccessible(list);
-  return nullptr;
-}
-
-// Screen readers see combo boxes and check list boxes through the toolkit's own
-// interfaces; each such control makes sure of it when it is made.
-void InstallStandardControlsAccessible() {
-  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
-  (void)installed;
+// The margins the desktop's edit keeps around a combo box's text, where the program gave
+// them; the field keeps its own otherwise.
+void useDesktopMargins(QLineEdit* Edit) {
+  if (const auto& m = DesktopMetrics().ComboTextMargins) Edit->setTextMargins(m->Left, m->Top, m->Right, m->Bottom);
 }
 
 // The one completer, without items, that every editable box holds until it is used.
@@ -178,9 +167,8 @@ QCompleter* standInCompleter() {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
-  InstallStandardControlsAccessible();
   SetStyle(csDropDown);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { Accessibility::NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
     if (m_windowClosing) return;
@@ -204,9 +192,7 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
     // pasted 19 000 characters; a text that long can name no item anyway.
     edit->setMaxLength(kComboTextLimit);
-    // The field's own padding is wider than a desktop edit's; the stored combo widths
-    // are chosen for the narrower one.
-    edit->setTextMargins(-2, 0, -1, 0);
+    useDesktopMargins(edit);
     // Wired where it is made rather than remembered: a field deleted by an earlier
     // switch to a pick-only list may have left this one its address.
     connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
@@ -331,16 +317,15 @@ void TComboBox::FitItems() {
 }
 
 bool TComboBox::event(QEvent* Event) {
-  // A style may give the field margins of its own when it polishes it; the stored
-  // widths are chosen for the desktop's narrow ones.
-  if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
+  // A style may give the field margins of its own when it polishes it.
+  if (Event->type() == QEvent::ChildPolished && lineEdit()) useDesktopMargins(lineEdit());
   return QComboBox::event(Event);
 }
 
 void TComboBox::focusInEvent(QFocusEvent* Event) {
   UseOwnCompleter();
   QComboBox::focusInEvent(Event);
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {
@@ -348,7 +333,7 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::UseOwnCompleter() {
@@ -396,9 +381,8 @@ void TComboBox::ShowTextStart() {
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {
-  InstallStandardControlsAccessible();
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
-    NotifyCheckEntryChanged(this, row(Item));
+    Accessibility::NotifyCheckEntryChanged(this, row(Item));
     if (!m_fromCode) Fire(OnClickCheck, this);
   });
 }

@@ -4,8 +4,9 @@
 The program (src/main.cpp, src/main_form.*, src/bars/, src/pages/, src/resources/)
 uses the toolkit's API alone: it includes no Qt header, names no Qt class, macro or
 function, and includes none of the toolkit's internal headers. The toolkit knows
-nothing of the program: it includes none of its headers, names neither its window nor
-the program itself, and holds no Cyrillic text, its own words being English with their
+nothing of the program: it includes none of its headers, names neither its window, nor
+any of the window's components (the members of TForm1 in main_form.h), nor the program
+itself, and holds no Cyrillic text, its own words being English with their
 translations in catalogues.
 
 Usage: program_line.py SRC_DIR, which prints each offence as FILE:LINE: what and exits 1
@@ -19,14 +20,15 @@ from pathlib import Path
 # Headers the toolkit keeps to itself. They stay in src/toolkit/ for now; in a folder
 # of their own the compiler would hold the line instead of this list.
 INTERNAL_HEADERS = {
-    "accessible.h",
+    "accessibility.h",
+    "accessible_interfaces.h",
     "align.h",
+    "display.h",
     "fonts.h",
     "keys.h",
     "line_editor.h",
     "look.h",
-    "std_ctrls_accessible.h",
-    "tool_bar_menus.h",
+    "window_place.h",
 }
 
 # Loading the built-in resources is the one Qt call the program may make.
@@ -43,6 +45,8 @@ QT_NAME = re.compile(
 )
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 PROGRAM_NAME = re.compile(r"\bT?Form1\b|\bbardemo\b")
+# A component member of the window: "TTrackBar* TrackBar2 = nullptr" or "*N13 = nullptr".
+COMPONENT = re.compile(r"\b(\w+)\s*=\s*nullptr")
 
 
 def code_only(text):
@@ -96,12 +100,22 @@ def check_program(path, offences):
             offences.append(f"{path}:{line_of(code, m.start())}: names Qt's {m.group(0).strip()}")
 
 
-def check_toolkit(path, offences):
+def components(src):
+    """The names of the window's components, as main_form.h declares them."""
+    form = src / "main_form.h"
+    return set(COMPONENT.findall(form.read_text(encoding="utf-8"))) if form.is_file() else set()
+
+
+def check_toolkit(path, names, offences):
     text = path.read_text(encoding="utf-8")
     for m in PROGRAM_INCLUDE.finditer(text):
         offences.append(f"{path}:{line_of(text, m.start())}: the toolkit includes the program's {m.group(1)}")
     for m in PROGRAM_NAME.finditer(text):
         offences.append(f"{path}:{line_of(text, m.start())}: the toolkit names the program's {m.group(0)}")
+    if names:
+        named = re.compile(r"\b(?:" + "|".join(sorted(map(re.escape, names))) + r")\b")
+        for m in named.finditer(text):
+            offences.append(f"{path}:{line_of(text, m.start())}: the toolkit names the program's component {m.group(0)}")
     for m in CYRILLIC.finditer(text):
         offences.append(f"{path}:{line_of(text, m.start())}: Cyrillic text in the toolkit; its words go to a catalogue")
         break
@@ -113,8 +127,9 @@ def check(src):
     for f in programs:
         check_program(f, offences)
     toolkit = sorted(p for p in (src / "toolkit").iterdir() if p.suffix in (".cpp", ".h"))
+    names = components(src)
     for f in toolkit:
-        check_toolkit(f, offences)
+        check_toolkit(f, names, offences)
     return programs, toolkit, offences
 
 
@@ -138,6 +153,10 @@ SELF_TEST = {
         ('Q_INIT_RESOURCE(pictures);', None),
         ('String Caption = "Qt"; TQuery q; int qty;', None),
     ],
+    "main_form.h": [
+        ('TTrackBar* TrackBar2 = nullptr;', None),
+        ('TMenuItem *N12 = nullptr, *N13 = nullptr;', None),
+    ],
     "toolkit/x.cpp": [
         ('#include "main_form.h"', "the toolkit includes the program's main_form.h"),
         ('#include "pages/page_rows.h"', "the toolkit includes the program's pages/page_rows.h"),
@@ -145,6 +164,9 @@ SELF_TEST = {
         ('#include "toolkit/look.h"', None),
         ('if (w == Form1) return;', "the toolkit names the program's Form1"),
         ('auto* f = qobject_cast<TForm1*>(w); // TFormBase, Form10', "the toolkit names the program's TForm1"),
+        ('// The tabs end before TrackBar2 over the row.', "the toolkit names the program's component TrackBar2"),
+        ('if (item->objectName() == "N13") return;', "the toolkit names the program's component N13"),
+        ('// TrackBar20, N130 and SetTrackBar2 are none of them.', None),
     ],
 }
 

@@ -12,6 +12,7 @@
 namespace ui {
 
 TForm1* OpenForm() {
+  Application->SetMetrics(StoredMetrics);
   Application->SetTitle("TCoolBar/TToolBar/TStatusBar - демонстрационная программа");
   Application->CreateForm(Form1);
   Form1->Show();

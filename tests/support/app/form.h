@@ -12,8 +12,8 @@ class TForm1;
 
 namespace ui {
 
-// Creates Form1 as the program does, with its title, shows it and waits until it is
-// on screen.
+// Creates Form1 as the program does, with its desktop's measures and its title, shows
+// it and waits until it is on screen.
 TForm1* OpenForm();
 // Closes and destroys Form1.
 void CloseForm();

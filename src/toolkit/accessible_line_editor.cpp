@@ -1,11 +1,12 @@
 // A screen reader reads and edits the line editor's whole text, however long.
 
-#include "toolkit/line_editor.h"
+#include "toolkit/accessible_interfaces.h"
 
-#include <QAccessibleWidget>
+#include "toolkit/line_editor.h"
 
 #include <algorithm>
 
+// The editor's friend, for the places of its characters.
 class LineEditorAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {
@@ -105,8 +106,7 @@ class LineEditorAccessible : public QAccessibleWidget,
   }
 };
 
-QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("LineEditor"))
-    if (auto* editor = qobject_cast<LineEditor*>(Object)) return new LineEditorAccessible(editor);
-  return nullptr;
+QAccessibleInterface* AccessibleInterfaces::ForLineEditor(QObject* Object) {
+  auto* editor = qobject_cast<LineEditor*>(Object);
+  return editor ? new LineEditorAccessible(editor) : nullptr;
 }
