@@ -18,6 +18,7 @@ inline constexpr char kTitle[] = "TCoolBar/TToolBar/TStatusBar - демонст�
 // Starts the application and Form1 as main() does, then shows the window instead of
 // running its loop; false when the window was never exposed.
 inline bool openForm(int& argc, char** argv) {
+  Application->SetMetrics(StoredMetrics);
   Application->Initialize(argc, argv);
   Application->SetTitle(kTitle);
   Application->CreateForm(Form1);

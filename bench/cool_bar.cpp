@@ -108,6 +108,7 @@ double across(const Subject& s, int& heightChanges, double& changingMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Application->SetMetrics(StoredMetrics);
   Application->Initialize(argc, argv);
   Application->SetTitle(kTitle);
   Application->CreateForm(Form1);

@@ -86,6 +86,7 @@ class FirstPaint : public QObject {
 };
 
 int startApp(int argc, char** argv) {
+  Application->SetMetrics(StoredMetrics);
   Application->Initialize(argc, argv);
   Application->SetTitle(kTitle);
   FirstPaint first;

@@ -10,6 +10,19 @@
 
 TForm1* Form1 = nullptr;
 
+const TDesktopMetrics StoredMetrics = {
+    // The check boxes stand in rows 16 and 17 pixels high, the check lists' rows are 16
+    // high: room for no larger mark, and the captions follow their marks closely in the
+    // stored widths.
+    .MaxIndicator = 16,
+    .CheckBoxSpacing = 3,
+    // Tabs as wide as their captions with a narrow padding, so that the tab row ends
+    // before the page switcher over its right part.
+    .TabPadding = 12,
+    // The stored combo box widths are chosen for the desktop edit's narrow margins.
+    .ComboTextMargins = TMargins{.Left = -2, .Right = -1},
+};
+
 TForm1::TForm1() {
   SetName("Form1");
   SetCaption("Form1");

@@ -3,6 +3,7 @@
 // and the event handlers that hold the program's logic. The handlers of each area of
 // the window live with that area, in bars/ and pages/.
 
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/forms.h"
 
 class TBevel;
@@ -242,3 +243,7 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
+
+// The desktop the stored description was laid out on, whose measures its rows and
+// columns count on in every style; the application takes them before Form1 is made.
+extern const TDesktopMetrics StoredMetrics;

@@ -3,6 +3,8 @@
 #include "toolkit/spin_edit.h"
 #include "toolkit/std_ctrls.h"
 
+#include <algorithm>
+
 namespace {
 
 TLabel* CreateRowLabel(TGroupBox* Parent, const TRowColumns& Columns, int Top, const char* Name,
@@ -38,6 +40,7 @@ void CreateRows(TForm1& Form, TGroupBox* Parent, const TRowColumns& Columns, std
 }
 
 void CreateRows(TForm1& Form, TGroupBox* Parent, const TRowColumns& Columns, std::span<const TComboRow> Rows) {
+  int right = 0;
   for (const TComboRow& row : Rows) {
     TLabel* label = CreateRowLabel(Parent, Columns, row.Top, row.LabelName, row.Caption, row.Hint);
     auto* editor = Create<TComboBox>(Parent, row.EditorName, EditorProps(Columns, row.Top, row.TabOrder, row.Hint));
@@ -47,7 +50,13 @@ void CreateRows(TForm1& Form, TGroupBox* Parent, const TRowColumns& Columns, std
     label->SetFocusControl(editor);
     Form.*row.Label = label;
     Form.*row.Editor = editor;
+    // Measured now, though its page is not shown yet: the column needs its width.
+    FitNow(editor);
+    right = std::max(right, editor->Left() + editor->Width());
   }
+  // A box that grew to show its longest item whole takes its column with it: the
+  // column keeps one right edge.
+  for (const TComboRow& row : Rows) (Form.*row.Editor)->SetWidth(right - (Form.*row.Editor)->Left());
 }
 
 void CreateCheckBoxes(TForm1& Form, TGroupBox* Parent, const TCheckBoxColumn& Column,

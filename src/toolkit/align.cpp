@@ -1,7 +1,5 @@
 #include "toolkit/align.h"
 
-#include "toolkit/classes.h"
-
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
@@ -30,7 +28,7 @@ class Filter : public QObject {
       case QEvent::Resize:
       case QEvent::Show:
         if (containers.contains(watched)) AlignManager::Realign(w);
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) RealignParentOf(w);
+        RealignParentOf(w);
         break;
       case QEvent::Hide:
         RealignParentOf(w);
@@ -51,7 +49,7 @@ class Filter : public QObject {
   }
 
   void RealignParentOf(QWidget* w) {
-    auto* c = dynamic_cast<TControl*>(w);
+    auto* c = dynamic_cast<TAlignable*>(w);
     if (c && c->Align() != alNone && w->parentWidget()) AlignManager::Realign(w->parentWidget());
   }
 };
@@ -108,7 +106,7 @@ void AlignManager::Realign(QWidget* Container) {
 void AlignManager::Resize(QWidget* Control, const QSize& Size) {
   Filter* f = filter();
   QWidget* parent = Control->isWindow() ? nullptr : Control->parentWidget();
-  auto* c = dynamic_cast<TControl*>(Control);
+  auto* c = dynamic_cast<TAlignable*>(Control);
   // Inside its container's layout (a wrapping bar answering a new width), outside any,
   // or before it is shown, the control simply takes the size; the layout comes round
   // again when it must.
@@ -137,11 +135,11 @@ QSize leastSize(QWidget* W, bool Whole = false) {
   }
   const QRect inside = clientRect(W);
   const QSize frame = W->size() - inside.size();
-  std::vector<std::pair<TControl*, QWidget*>> kids;
+  std::vector<std::pair<TAlignable*, QWidget*>> kids;
   bool sides = false;
   for (QObject* child : W->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TControl*>(w) : nullptr;
+    auto* c = w && !w->isWindow() && !w->isHidden() ? dynamic_cast<TAlignable*>(w) : nullptr;
     if (!c) continue;
     kids.emplace_back(c, w);
     sides = sides || c->Align() == alLeft || c->Align() == alRight;
@@ -201,7 +199,7 @@ void PlaceMakingRoomFirst(const QPointer<QWidget>& Container, std::vector<Place>
   }
 }
 
-using Stack = std::vector<std::pair<TControl*, QWidget*>>;
+using Stack = std::vector<std::pair<TAlignable*, QWidget*>>;
 struct Stacks {
   Stack tops, bottoms, lefts, rights, clients;
   Stack* Of(TAlign Align) {
@@ -224,7 +222,7 @@ Stacks StacksOf(QWidget* Container) {
   for (QObject* child : Container->children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w->isWindow() || w->isHidden()) continue;
-    auto* c = dynamic_cast<TControl*>(w);
+    auto* c = dynamic_cast<TAlignable*>(w);
     if (Stack* stack = c ? s.Of(c->Align()) : nullptr) stack->emplace_back(c, w);
   }
   auto byY = [](const auto& a, const auto& b) { return a.second->y() < b.second->y(); };
@@ -254,28 +252,34 @@ Stacks StacksOf(QWidget* Container) {
   return s;
 }
 
-void AlignOnce(QWidget* Container) {
-  // A control placed may destroy the container (its handlers run inside the resize);
-  // what is left of the layout is then moot.
-  const QPointer<QWidget> guard(Container);
-  Stacks stacks = StacksOf(Container);
+// The aligned children of a container by side, each side in the order it stacks in.
+// A control placed may destroy a sibling: each is held by a guard.
+struct AlignedChildren {
+  std::vector<QPointer<QWidget>> tops, bottoms, lefts, rights, clients;
+};
+
+AlignedChildren CollectAligned(QWidget* Container) {
+  const Stacks stacks = StacksOf(Container);
   // Once stacked, a control keeps its rank by its position.
-  for (Stack* stack : {&stacks.tops, &stacks.bottoms, &stacks.lefts, &stacks.rights})
+  for (const Stack* stack : {&stacks.tops, &stacks.bottoms, &stacks.lefts, &stacks.rights})
     for (const auto& entry : *stack) filter()->ranks.remove(entry.second);
-  // A control placed may destroy a sibling too: each is held by a guard.
   auto guarded = [](const Stack& From) {
     std::vector<QPointer<QWidget>> out;
     for (const auto& entry : From) out.emplace_back(entry.second);
     return out;
   };
-  const auto tops = guarded(stacks.tops), bottoms = guarded(stacks.bottoms), lefts = guarded(stacks.lefts),
-             rights = guarded(stacks.rights), clients = guarded(stacks.clients);
+  return {guarded(stacks.tops), guarded(stacks.bottoms), guarded(stacks.lefts), guarded(stacks.rights),
+          guarded(stacks.clients)};
+}
 
+// Where each aligned child goes. A control whose height follows its width (a bar that
+// wraps) is given the width first and keeps the height it answers with; the same
+// across for the sides. Those answers run the controls' handlers, which may destroy the
+// container: then there is nothing to place, and the result is empty.
+std::vector<Place> PlanPlaces(const QPointer<QWidget>& Container, const AlignedChildren& Children) {
   // The size each control asked for, else the one it has.
   Filter* f = filter();
   auto wanted = [f](QWidget* w) { return f->requested.value(w, w->size()); };
-  // A control whose height follows its width (a bar that wraps) is given the width
-  // first and keeps the height it answers with; the same across for the sides.
   auto heightAt = [&](QWidget* w, int width) {
     const QSize s = wanted(w);
     if (s.width() == width) return s.height();
@@ -291,51 +295,58 @@ void AlignOnce(QWidget* Container) {
 
   std::vector<Place> places;
   QRect r = clientRect(Container);
-  for (QWidget* w : tops) {
+  for (QWidget* w : Children.tops) {
     if (!w) continue;
     const int height = heightAt(w, r.width());
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.top(), r.width(), height)});
     r.setTop(r.top() + height);
   }
-  for (QWidget* w : bottoms) {
+  for (QWidget* w : Children.bottoms) {
     if (!w) continue;
     const int height = heightAt(w, r.width());
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.bottom() + 1 - height, r.width(), height)});
     r.setBottom(r.bottom() - height);
   }
   const int sideHeight = std::max(0, r.height());
-  for (QWidget* w : lefts) {
+  for (QWidget* w : Children.lefts) {
     if (!w) continue;
     const int width = widthAt(w, sideHeight);
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.left(), r.top(), width, sideHeight)});
     r.setLeft(r.left() + width);
   }
-  for (QWidget* w : rights) {
+  for (QWidget* w : Children.rights) {
     if (!w) continue;
     const int width = widthAt(w, sideHeight);
-    if (!guard) return;
+    if (!Container) return {};
     places.push_back({w, QRect(r.right() + 1 - width, r.top(), width, sideHeight)});
     r.setRight(r.right() - width);
   }
-  for (QWidget* w : clients)
+  for (QWidget* w : Children.clients)
     if (w) places.push_back({w, QRect(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()))});
-  PlaceMakingRoomFirst(guard, places);
-  if (!guard) return;
+  return places;
+}
 
-  // A window keeps the room its bars need: shrunk further, they would overlap. The
-  // heights of bars that wrap depend on the width, so this follows every layout.
-  if (Container->isWindow()) {
-    const QSize least = leastSize(Container);
-    if (Container->minimumSize() != least) Container->setMinimumSize(least);
-  }
+// A window keeps the room its bars need: shrunk further, they would overlap. The
+// heights of bars that wrap depend on the width, so this follows every layout.
+void KeepLeastSize(QWidget* Window) {
+  const QSize least = leastSize(Window);
+  if (Window->minimumSize() != least) Window->setMinimumSize(least);
+}
+
+void AlignOnce(QWidget* Container) {
+  // A control placed may destroy the container (its handlers run inside the resize);
+  // what is left of the layout is then moot.
+  const QPointer<QWidget> guard(Container);
+  PlaceMakingRoomFirst(guard, PlanPlaces(guard, CollectAligned(Container)));
+  if (guard && Container->isWindow()) KeepLeastSize(Container);
 }
 }  // namespace
 
 int AlignManager::Rank(QWidget* Control) {
-  auto* c = dynamic_cast<TControl*>(Control);
+  auto* c = dynamic_cast<TAlignable*>(Control);
   QWidget* parent = Control->parentWidget();
   if (!c || !parent || Control->isWindow() || Control->isHidden()) return -1;
   Stacks stacks = StacksOf(parent);
@@ -347,7 +358,7 @@ int AlignManager::Rank(QWidget* Control) {
 }
 
 void AlignManager::AlignAt(QWidget* Control, TAlign Value, int Rank) {
-  auto* c = dynamic_cast<TControl*>(Control);
+  auto* c = dynamic_cast<TAlignable*>(Control);
   if (!c) return;
   Filter* f = filter();
   if (Rank >= 0 && Value != alNone && Value != alClient) f->ranks.insert(Control, Rank);

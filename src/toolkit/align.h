@@ -7,11 +7,21 @@
 // A control's rank is its place in the stack of its edge, counted from the edge. A
 // control aligned anew goes where its position sorts it, unless it is given a rank.
 
-#include "toolkit/classes.h"
-
 class QWidget;
 class QRect;
 class QSize;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// What the layout asks of a control: the edge it keeps to. Every toolkit control is one.
+class TAlignable {
+ public:
+  virtual TAlign Align() const = 0;
+  virtual void SetAlign(TAlign Value) = 0;
+
+ protected:
+  ~TAlignable() = default;
+};
 
 namespace AlignManager {
 // Makes the alignment follow the size of Control and of its parent.

@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/accessible_interfaces.h"
 #include "toolkit/display.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
@@ -10,22 +11,28 @@
 #include "toolkit/window_place.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAccessibleObject>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -98,36 +105,6 @@ class EventWatcher : public QObject {
   }
 };
 
-// A screen reader names the application by its title, as the task bar does, not by the
-// identifier the desktop matches windows with.
-// Open menus are among its children too, after the windows, so that a reader finds a
-// menu in the tree and not only through its events.
-class ApplicationAccessible : public QAccessibleApplication {
- public:
-  QString text(QAccessible::Text Kind) const override {
-    if (Kind == QAccessible::Name && Application && !Application->Title().isEmpty()) return Application->Title();
-    return QAccessibleApplication::text(Kind);
-  }
-  static QList<QWidget*> openMenus() {
-    QList<QWidget*> menus;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<QMenu*>(w) && w->isVisible()) menus << w;
-    return menus;
-  }
-  int childCount() const override { return QAccessibleApplication::childCount() + int(openMenus().size()); }
-  QAccessibleInterface* child(int Index) const override {
-    const int windows = QAccessibleApplication::childCount();
-    if (Index < windows) return QAccessibleApplication::child(Index);
-    const QList<QWidget*> menus = openMenus();
-    return Index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[Index - windows]) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* Child) const override {
-    if (const int i = QAccessibleApplication::indexOfChild(Child); i >= 0) return i;
-    const qsizetype at = Child ? openMenus().indexOf(qobject_cast<QWidget*>(Child->object())) : -1;
-    return at < 0 ? -1 : QAccessibleApplication::childCount() + int(at);
-  }
-};
-
 // The item that is current while Menu is open: its highlighted one, or, while a submenu
 // opened from an item shows nothing highlighted, that item, as desktops keep its hint.
 QAction* HighlightedItem(QMenu* Menu) {
@@ -141,10 +118,6 @@ QAction* HighlightedItem(QMenu* Menu) {
     Menu = opener;
   }
   return nullptr;
-}
-
-QAccessibleInterface* applicationFactory(const QString&, QObject* object) {
-  return object == qApp ? new ApplicationAccessible : nullptr;
 }
 
 // With no session bus to join, libdbus (under Qt's accessibility bridge) would start one
@@ -165,37 +138,24 @@ void KeepSessionBusOwn() {
 // order; an exit() leaves the rest to the operating system.
 TApplication* Application = new TApplication;
 
-THintDisplay::~THintDisplay() {
-  if (Application) Application->RemoveHintDisplay(this);
-}
-
 TApplication::TApplication() {
   SetExceptionReporter([](const std::exception& E) { Application->HandleException(E); });
+  SetHintFeed(this);
 }
-TApplication::~TApplication() = default;
+
+TApplication::~TApplication() { SetHintFeed(nullptr); }
 
 void TApplication::Initialize(int& argc, char** argv) {
-  static const bool factoryInstalled = (QAccessible::installFactory(applicationFactory), true);
-  (void)factoryInstalled;
   if (!qApp) {
-    // A Wayland client cannot place its windows, and it learns where the pointer is only
-    // over its own windows, so forms could not open centred and hints, tooltips and menus
-    // would lose their places. Where the session also offers X11 (XWayland), the program
-    // runs there, unless the user chose a platform (-platform or QT_QPA_PLATFORM); with
-    // no X server it still starts on Wayland.
-    const display::TChoice choice = display::Choose(argc, argv);
-    const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
-    if (!choice.Problem.isEmpty()) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
-      std::exit(1);
-    }
-    if (!choice.ByUser) qputenv("QT_QPA_PLATFORM", choice.Platforms);
-    KeepSessionBusOwn();
-    display::BeginStart(choice, program);
+    ApplyProcessSettings(argc, argv);
     m_app = std::make_unique<QApplication>(argc, argv);
     display::EndStart();
   }
+  // A screen reader names the application by its title.
+  AccessibleInterfaces::Install([] { return Application ? Application->Title() : String(); });
   WatchWindowPlaces();
+  WatchApplicationEvents();
+  LoadTranslations();
   UseStyle();
   SubstituteFonts();
   ApplySystemFonts();
@@ -203,6 +163,65 @@ void TApplication::Initialize(int& argc, char** argv) {
   // image format and the MIME database.
   if (const TBitmap icon = TBitmap::FromXpmFile(QStringLiteral(":/MAINICON")); !icon.Empty())
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.Image())));
+}
+
+// The settings of the C library and of Qt that hold for the whole process are made
+// here, before Qt's application object is built, and not by whichever control happens
+// to be made first.
+void TApplication::ApplyProcessSettings(int argc, char** argv) {
+#ifdef __GLIBC__
+  // The line editor builds a long text anew at each change while a reader may still
+  // hold the old one. glibc would soon keep such freed blocks for reuse, where a
+  // slightly longer text no longer fits; a fixed threshold gives every large block
+  // back when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  // The program's platforms, where the session offers them, unless the user chose one
+  // (-platform or QT_QPA_PLATFORM). With no display at all it says so and ends, where
+  // Qt would abort.
+  QList<QByteArray> preferred;
+  for (const String& p : m_platforms) preferred << p.toUtf8();
+  const display::TChoice choice = display::Choose(argc, argv, preferred);
+  const QString program = display::ProgramName(argc > 0 ? argv[0] : nullptr);
+  if (!choice.Problem.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(choice.Problem));
+    std::exit(1);
+  }
+  if (!choice.ByUser && !choice.Platforms.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.Platforms);
+  KeepSessionBusOwn();
+  // A platform plugin that fails while Qt starts gets the same clear line.
+  display::BeginStart(choice, program);
+}
+
+// Qt's own texts (an edit's context menu, the buttons of a message box) and the
+// toolkit's follow the language of the desktop, as the desktop's own menus do; the
+// stored texts of a form are data and stay as they are. Qt's catalogues are the
+// system's; the toolkit's are built into it, so the program reads no file of its own.
+void TApplication::LoadTranslations() {
+  if (m_translations) return;
+  m_translations = new QObject(qApp);
+  const QLocale locale = QLocale::system();
+  const struct {
+    const char* name;
+    QString directory;
+  } catalogues[] = {
+      {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+      {"toolkit", QStringLiteral(":/toolkit/translations")},
+  };
+  for (const auto& c : catalogues) {
+    auto* translator = new QTranslator(m_translations);
+    if (translator->load(locale, QLatin1String(c.name), QStringLiteral("_"), c.directory))
+      QCoreApplication::installTranslator(translator);
+    else
+      delete translator;
+  }
+}
+
+// The application's own filter, on every event of every window: tooltips by the hint
+// convention, Alt keys that type nothing, and the note that the hint may have changed,
+// which the idle-time check reads.
+void TApplication::WatchApplicationEvents() {
+  if (m_watcher) return;
   m_watcher = new EventWatcher(qApp);
   qApp->installEventFilter(m_watcher);
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,

@@ -3,7 +3,9 @@
 // tooltips and status-bar feed, and the handler for exceptions that escape events.
 
 #include "toolkit/classes.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/events.h"
+#include "toolkit/hints.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,18 +18,20 @@
 class QApplication;
 class TForm;
 
-// A control that shows the current hint (a status bar with AutoHint).
-class THintDisplay {
- public:
-  virtual ~THintDisplay();
-  virtual bool AutoHint() const = 0;
-  virtual void DisplayHint(const String& Hint) = 0;
-};
-
-class TApplication {
+// The application keeps the current hint: the controls reach it as the hint feed.
+class TApplication : public THintFeed {
  public:
   TApplication();
-  ~TApplication();
+  ~TApplication() override;
+
+  // The platforms to run on where the session offers them, in the order given, in Qt's
+  // names ("xcb" for X11, "wayland"): set it before Initialize, which starts on one of
+  // them. The user's choice (-platform, QT_QPA_PLATFORM) still comes first. Without
+  // one, Qt chooses among those the session offers.
+  void SetPreferredPlatforms(const std::vector<String>& Platforms) { m_platforms = Platforms; }
+  // The measures of the desktop the program's forms were laid out on; set them before
+  // the first form is made.
+  void SetMetrics(const TDesktopMetrics& Metrics) { SetDesktopMetrics(Metrics); }
 
   void Initialize(int& argc, char** argv);
   // The title the user sees: the main window's caption and that of the error boxes.
@@ -64,13 +68,13 @@ class TApplication {
   // since that can change what lies under the pointer.
   void UpdateHint();
   // Makes the next idle pass resolve the hint anew.
-  void InvalidateHint() { m_hintStale = true; }
+  void InvalidateHint() override { m_hintStale = true; }
   // While set (a menu bar's button highlighted from the keyboard), the hint is that
   // control's, not the one under the pointer.
-  void SetHintSource(QWidget* Control);
+  void SetHintSource(QWidget* Control) override;
 
-  void AddHintDisplay(THintDisplay* Display);
-  void RemoveHintDisplay(THintDisplay* Display);
+  void AddHintDisplay(THintDisplay* Display) override;
+  void RemoveHintDisplay(THintDisplay* Display) override;
 
   // Shows the message of an exception that escaped an event handler. OnException,
   // when set, takes its place (tests use it).
@@ -78,10 +82,16 @@ class TApplication {
   std::function<void(const std::exception&)> OnException;
 
  private:
+  void ApplyProcessSettings(int argc, char** argv);
+  void WatchApplicationEvents();
+  void LoadTranslations();
   void FormCreated(TForm* Form);
 
+  std::vector<String> m_platforms;
   std::unique_ptr<QApplication> m_app;
-  QObject* m_watcher = nullptr;
+  QPointer<QObject> m_watcher;
+  // Owns the translators installed, with the Qt application.
+  QPointer<QObject> m_translations;
   TForm* m_mainForm = nullptr;
   String m_title;
   String m_hint;

@@ -61,9 +61,21 @@ void TControl::Assign(const TProps& Props) {
 }
 
 namespace {
+// In the user's language, as the error reaches the user's message box.
 std::string IndexMessage(const char* What, int Index, int Count) {
-  std::string text = std::string(What) + " index " + std::to_string(Index) + " is out of range";
-  return Count > 0 ? text + " 0.." + std::to_string(Count - 1) : text + ": there are none";
+  const QString what = QCoreApplication::translate("EIndexError", What);
+  if (Count > 0)
+    //: %1 names the index ("Band index"), %2 is its value, %3 the highest it may be.
+    return QCoreApplication::translate("EIndexError", "%1 %2 is out of range 0..%3")
+        .arg(what)
+        .arg(Index)
+        .arg(Count - 1)
+        .toStdString();
+  //: %1 names the index ("Band index"), %2 is its value; there are no items at all.
+  return QCoreApplication::translate("EIndexError", "%1 %2 is out of range: there are none")
+      .arg(what)
+      .arg(Index)
+      .toStdString();
 }
 }  // namespace
 
@@ -73,6 +85,14 @@ EIndexError::EIndexError(const char* What, int Index, int Count)
 int CheckIndex(const char* What, int Index, int Count) {
   if (Index < 0 || Index >= Count) throw EIndexError(What, Index, Count);
   return Index;
+}
+
+String ResolveHint(QWidget* Widget) {
+  for (QWidget* w = Widget; w; w = w->parentWidget()) {
+    if (auto* c = dynamic_cast<TControl*>(w); c && !c->Hint().isEmpty()) return c->Hint();
+    if (w->isWindow()) break;
+  }
+  return {};
 }
 
 TControl* ControlOf(QWidget* Widget) {

@@ -2,6 +2,8 @@
 // The toolkit's foundation: the common types, the stored properties every control
 // takes at creation, the TControl base, and how events are raised.
 
+#include "toolkit/align.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QString>
@@ -18,8 +20,6 @@ using TComponent = QObject;
 using TWinControl = QWidget;
 using String = QString;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 using TColor = QColor;
 // An invalid colour stands for the theme's own (window text, button face).
@@ -49,7 +49,7 @@ struct TProps {
 
 // Every visible control of the toolkit is a Qt widget and a TControl. TControl carries
 // what Qt lacks: the hint text, the alignment rule and the stored tab order.
-class TControl {
+class TControl : public TAlignable {
  public:
   virtual ~TControl() = default;
 
@@ -72,8 +72,8 @@ class TControl {
   bool Visible() const;
   void SetVisible(bool Value);
 
-  TAlign Align() const { return m_align; }
-  void SetAlign(TAlign Value);
+  TAlign Align() const override { return m_align; }
+  void SetAlign(TAlign Value) override;
 
   int TabOrder() const { return m_tabOrder; }
   void SetTabOrder(int Value) { m_tabOrder = Value; }
@@ -104,7 +104,8 @@ class TControl {
 // buttons, pages and the program's constant tables alike.
 class EIndexError : public std::out_of_range {
  public:
-  // What names the items ("Band", "Panel"); Count is how many there are.
+  // What names the index ("Band index"), an English source text marked for translation
+  // with QT_TRANSLATE_NOOP("EIndexError", ...); Count is how many items there are.
   EIndexError(const char* What, int Index, int Count);
 };
 
@@ -117,7 +118,9 @@ template <class T, std::size_t N>
 struct TConstTable {
   T Items[N];
   static constexpr int Count() { return int(N); }
-  const T& operator[](int Index) const { return Items[CheckIndex("Table", Index, int(N))]; }
+  const T& operator[](int Index) const {
+    return Items[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Table index"), Index, int(N))];
+  }
 };
 template <class T, class... U>
 TConstTable(T, U...) -> TConstTable<T, 1 + sizeof...(U)>;
@@ -153,3 +156,7 @@ void EndFormBuild();
 void FitNow(QWidget* Control);
 // What FitNow sends the control.
 QEvent::Type FitNowEvent();
+
+// The hint text that applies to a widget: its control's own, or, where that is empty,
+// the nearest enclosing control's that has one.
+String ResolveHint(QWidget* Widget);

@@ -1,10 +1,9 @@
 #include "toolkit/cool_band.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/tool_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QPainter>
@@ -22,42 +21,14 @@ constexpr int kGripLength = 15;
 constexpr int kImageGap = 4;
 constexpr int kTextGap = 6;
 constexpr int kEndGap = 4;
+// How far in from a band's end a style may stop or shade an etched line.
+constexpr int kLineEndInset = 6;
 // The least room a squeezed band keeps for its control, so it stays findable.
 constexpr int kMinControl = 24;
-
-class BandAccessible : public QAccessibleWidget {
- public:
-  explicit BandAccessible(TCoolBand* band) : QAccessibleWidget(band, QAccessible::Grouping) {}
-  QString text(QAccessible::Text t) const override {
-    auto* band = static_cast<TCoolBand*>(widget());
-    if (t == QAccessible::Name) {
-      // Named by its text, or else by its control, never by its place: a drag moves it.
-      if (!band->Text().isEmpty()) return band->Text();
-      if (TControl* control = band->Control())
-        if (QAccessibleInterface* c = QAccessible::queryAccessibleInterface(control->Widget()))
-          return c->text(QAccessible::Name);
-      return QString();
-    }
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (static_cast<TCoolBand*>(widget())->Highlighted()) s.focused = true;
-    return s;
-  }
-};
-
-QAccessibleInterface* bandFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TCoolBand"))
-    if (auto* band = qobject_cast<TCoolBand*>(object)) return new BandAccessible(band);
-  return nullptr;
-}
 
 }  // namespace
 
 TCoolBand::TCoolBand(TCoolBar* Bar) : QWidget(Bar), m_bar(Bar) {
-  static const bool factoryInstalled = (QAccessible::installFactory(bandFactory), true);
-  (void)factoryInstalled;
   // The bar shows the drag cursor over the header as the pointer moves.
   setMouseTracking(true);
   // The band paints every pixel it covers, so nothing under it is painted first; and
@@ -137,10 +108,7 @@ void TCoolBand::SetText(const String& Value) {
   m_text = Value;
   m_textLength = -1;
   Changed();
-  if (QAccessible::isActive()) {
-    QAccessibleEvent ev(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
-  }
+  Accessibility::NotifyNameChanged(this);
 }
 
 void TCoolBand::SetFixedSize(bool Value) {
@@ -217,8 +185,12 @@ int verticalControlLength(QWidget* w, int controlHeight) {
 int TCoolBand::MinLength() const {
   // A tool bar squeezed down its column shows a chevron, as it does along a row; any
   // other control keeps its height there.
-  const bool squeezable = !m_bar->Vertical() || !m_controlWidget || dynamic_cast<TToolBar*>(m_controlWidget.data());
-  const int control = squeezable ? kMinControl : verticalControlLength(m_controlWidget, m_controlHeight);
+  auto* tools = dynamic_cast<TToolBar*>(m_controlWidget.data());
+  const bool squeezable = !m_bar->Vertical() || !m_controlWidget || tools;
+  int control = squeezable ? kMinControl : verticalControlLength(m_controlWidget, m_controlHeight);
+  // Squeezed to its chevron, a tool bar still shows the chevron whole, however large the
+  // style draws it.
+  if (tools) control = std::max(control, tools->LeastLength());
   return HeaderLength() + control + kEndGap;
 }
 
@@ -264,9 +236,10 @@ void TCoolBand::Place(const QRect& Geometry, bool LastRow, bool LastInRow, Place
     if (old.topLeft() != Geometry.topLeft() || cross(old) != cross(Geometry)) {
       update();
     } else {
-      // Only the length changed: what lies at the far end (the etched line, the end of
-      // the control's edge) moves with it.
-      const int keep = std::min(length(old), length(Geometry)) - kEndGap - 2;
+      // Only the length changed: what lies at the far end (the etched lines, which a
+      // style may end a few pixels short of the band's end, and the end of the
+      // control's edge) moves with it.
+      const int keep = std::min(length(old), length(Geometry)) - kEndGap - 2 - kLineEndInset;
       update(vertical ? QRect(0, keep, width(), height() - keep) : QRect(keep, 0, width() - keep, height()));
     }
   }
@@ -393,15 +366,7 @@ void TCoolBand::SetHighlighted(bool Value) {
   if (m_highlighted == Value) return;
   m_highlighted = Value;
   update(m_bar->Vertical() ? QRect(0, 0, width(), HeaderLength()) : QRect(0, 0, HeaderLength(), height()));
-  if (!QAccessible::isActive()) return;
-  QAccessible::State changed;
-  changed.focused = true;
-  QAccessibleStateChangeEvent state(this, changed);
-  QAccessible::updateAccessibility(&state);
-  if (Value) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  Accessibility::NotifyHighlight(this, Value);
 }
 
 bool TCoolBand::InHeader(QPoint Pos) const {

@@ -1,10 +1,9 @@
 #include "toolkit/cool_bar.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/align.h"
 #include "toolkit/tool_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,47 +19,10 @@ namespace {
 // rows under the unmoved pointer shift.
 constexpr int kRowHysteresis = 6;
 
-class CoolBarAccessible : public QAccessibleWidget {
- public:
-  explicit CoolBarAccessible(TCoolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
-  TCoolBar* bar() const { return static_cast<TCoolBar*>(widget()); }
-  // Bands in the order the user sees them, not in the order they were made.
-  std::vector<TCoolBand*> shown() const {
-    std::vector<TCoolBand*> out;
-    for (int i = 0; i < bar()->Bands().Count(); ++i)
-      if (bar()->Bands()[i]->Shown()) out.push_back(bar()->Bands()[i]);
-    return out;
-  }
-  int childCount() const override { return int(shown().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const auto bands = shown();
-    if (index < 0 || index >= int(bands.size())) return nullptr;
-    return QAccessible::queryAccessibleInterface(bands[size_t(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    const auto bands = shown();
-    for (size_t i = 0; i < bands.size(); ++i)
-      if (child && child->object() == bands[i]) return int(i);
-    return -1;
-  }
-};
-
-QAccessibleInterface* coolBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TCoolBar"))
-    if (auto* bar = qobject_cast<TCoolBar*>(object)) return new CoolBarAccessible(bar);
-  return nullptr;
-}
-
-void notifyReorder(TCoolBar* bar) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent ev(bar, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&ev);
-}
-
 }  // namespace
 
 TCoolBand* TCoolBands::Items(int Index) const {
-  return m_items[size_t(CheckIndex("Band", Index, Count()))];
+  return m_items[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Band index"), Index, Count()))];
 }
 
 TCoolBand* TCoolBands::Add() {
@@ -68,7 +30,7 @@ TCoolBand* TCoolBands::Add() {
   band->installEventFilter(m_bar);
   m_items.push_back(band);
   m_bar->Relayout();
-  notifyReorder(m_bar);
+  Accessibility::NotifyReorder(m_bar);
   return band;
 }
 
@@ -78,8 +40,6 @@ int TCoolBands::IndexOf(const TCoolBand* Band) const {
 }
 
 TCoolBar::TCoolBar(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(coolBarFactory), true);
-  (void)factoryInstalled;
   SetAlign(alTop);
 }
 
@@ -131,7 +91,7 @@ void TCoolBar::SetVertical(bool Value) {
     AlignManager::AlignAt(this, Align() == alLeft ? alTop : alBottom, m_acrossRank >= 0 ? m_acrossRank : rank);
   }
   Relayout();
-  notifyReorder(this);
+  Accessibility::NotifyReorder(this);
 }
 
 std::vector<TCoolBar::Row> TCoolBar::Rows() const {
@@ -328,7 +288,7 @@ void TCoolBar::DragTo(QPoint Pos) {
       m_dragRowChanged = true;
       m_dragRowChangedAt = across;
       MoveToRow(band, target, along);
-      notifyReorder(this);
+      Accessibility::NotifyReorder(this);
       return;
     }
   }

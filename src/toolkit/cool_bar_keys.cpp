@@ -4,7 +4,7 @@
 
 #include "toolkit/cool_bar.h"
 
-#include <QAccessible>
+#include "toolkit/accessibility.h"
 
 #include <algorithm>
 
@@ -22,12 +22,6 @@ std::vector<int> startsOf(const std::vector<int>& Lengths) {
     at += Lengths[i];
   }
   return starts;
-}
-
-void notifyReorder(TCoolBar* Bar) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent ev(Bar, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&ev);
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ void TCoolBar::MoveToRowHeldAtGrip(TCoolBand* Band, int Target, int Along) {
   m_dragOffset = GripOffset(Band);
   MoveToRow(Band, Target, Along);
   m_dragOffset = held;
-  notifyReorder(this);
+  Accessibility::NotifyReorder(this);
 }
 
 bool TCoolBar::MoveBandInRow(TCoolBand* Band, int Step) {

@@ -96,7 +96,7 @@ QString ProgramName(const char* Argv0) {
   return name.isEmpty() ? QStringLiteral("the program") : name;
 }
 
-TChoice Choose(int argc, char** argv) {
+TChoice Choose(int argc, char** argv, const QList<QByteArray>& Preferred) {
   TChoice choice;
   const QString program = ProgramName(argc > 0 ? argv[0] : nullptr);
   QByteArray asked = Option(argc, argv, "platform");
@@ -129,17 +129,21 @@ TChoice Choose(int argc, char** argv) {
     return choice;
   }
 
-  // A desktop session offers X11, Wayland or both. X11 comes first on purpose: there
-  // a form can place itself and the pointer is known over the whole screen.
+  // A desktop session offers X11, Wayland or both; of the others, Qt is the judge.
   const QByteArray xName = XDisplay(argc, argv);
   const bool waylandSet = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
   const QString x = XProblem(xName);
   const QString wayland = WaylandProblem();
-  QList<QByteArray> offered;
-  if (x.isEmpty()) offered << "xcb";
-  if (wayland.isEmpty()) offered << "wayland";
-  choice.Platforms = offered.join(';');
-  if (!offered.isEmpty()) return choice;
+  if (x.isEmpty() || wayland.isEmpty()) {
+    QList<QByteArray> offered;
+    for (const QByteArray& entry : Preferred) {
+      const QByteArray name = entry.trimmed().toLower();
+      if (name.isEmpty()) continue;
+      if (name == "xcb" ? x.isEmpty() : name.startsWith("wayland") ? wayland.isEmpty() : true) offered << entry;
+    }
+    choice.Platforms = offered.join(';');
+    return choice;
+  }
   if (xName.isEmpty() && !waylandSet) {
     choice.Problem = QStringLiteral("no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set. Run it in a "
                                     "desktop session, %1 %2")

@@ -1,5 +1,7 @@
 #include "toolkit/events.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -27,6 +29,7 @@ void Fire(const TNotifyEvent& Event, TObject* Sender) {
     Report(e);
   } catch (...) {
     // Nothing may cross Qt's frames on the way back to the event loop.
-    Report(std::runtime_error("An event handler failed with an error of unknown type"));
+    Report(std::runtime_error(
+        QCoreApplication::translate("Events", "An event handler failed with an error of unknown type").toStdString()));
   }
 }

@@ -4,8 +4,6 @@
 #include "toolkit/keyboard_mode.h"
 #include "toolkit/look.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -33,69 +31,7 @@ void ApplyFont(QWidget* Widget, const TFont& Font) {
   }
 }
 
-namespace {
-
-// A window or panel as a screen reader should see it. The window is a frame, which a
-// reader takes for the window it presents (and which is active while it is); a panel is
-// a panel, never a frame, or the reader would take it for an inactive window and keep
-// silent about the focus inside it. Bevels, and controls that are hidden or lie wholly
-// under a control stacked above them, are never seen, and are left out.
-class ContainerAccessible : public QAccessibleWidget {
- public:
-  ContainerAccessible(QWidget* W, QAccessible::Role Role) : QAccessibleWidget(W, Role) {}
-
-  std::vector<QWidget*> shown() const {
-    std::vector<QWidget*> all, out;
-    for (QObject* o : widget()->children()) {
-      auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isWindow() && !w->isHidden() && !qobject_cast<QMenu*>(w)) all.push_back(w);
-    }
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (qobject_cast<TBevel*>(all[i])) continue;
-      // Children later in the list are stacked above the earlier ones.
-      const bool covered = std::any_of(all.begin() + std::ptrdiff_t(i) + 1, all.end(),
-                                       [&](QWidget* above) { return above->geometry().contains(all[i]->geometry()); });
-      if (!covered) out.push_back(all[i]);
-    }
-    return out;
-  }
-  int childCount() const override { return int(shown().size()); }
-  QAccessibleInterface* child(int Index) const override {
-    const auto list = shown();
-    return Index >= 0 && Index < int(list.size()) ? QAccessible::queryAccessibleInterface(list[size_t(Index)]) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* Child) const override {
-    const auto list = shown();
-    for (size_t i = 0; Child && i < list.size(); ++i)
-      if (Child->object() == list[i]) return int(i);
-    return -1;
-  }
-  QString text(QAccessible::Text T) const override {
-    // A window reads by its caption.
-    if (T == QAccessible::Name && widget()->isWindow() && QAccessibleWidget::text(T).isEmpty())
-      return widget()->windowTitle();
-    return QAccessibleWidget::text(T);
-  }
-};
-
-QAccessibleInterface* formsFactory(const QString& ClassName, QObject* Object) {
-  auto* w = qobject_cast<QWidget*>(Object);
-  if (!w) return nullptr;
-  if (auto* form = qobject_cast<TForm*>(w); form && form->isWindow())
-    return new ContainerAccessible(form, QAccessible::Window);
-  if (qobject_cast<TPanel*>(w)) return new ContainerAccessible(w, QAccessible::Pane);
-  (void)ClassName;
-  return nullptr;
-}
-
-void installFormsFactory() {
-  static const bool installed = (QAccessible::installFactory(formsFactory), true);
-  (void)installed;
-}
-
-}  // namespace
-
-TForm::TForm(QWidget* Parent) : QWidget(Parent), m_keyboardMode(new TKeyboardMode(this)) { installFormsFactory(); }
+TForm::TForm(QWidget* Parent) : QWidget(Parent), m_keyboardMode(new TKeyboardMode(this)) {}
 
 void TForm::Show() {
   if (!m_placed) {
@@ -201,7 +137,6 @@ void TForm::DoCreate() {
 }
 
 TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
-  installFormsFactory();
   // A windowed control paints its own ground: nothing beneath it ever shows through.
   setAutoFillBackground(true);
   // Only the frame depends on the size: a panel that moves keeps its pixels.

@@ -1,7 +1,5 @@
 #include "toolkit/graphics.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -13,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A picture control reads as a graphic, not as an empty pane.
-QAccessibleInterface* imageFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TImage"))
-    if (auto* image = qobject_cast<TImage*>(object)) return new QAccessibleWidget(image, QAccessible::Graphic);
-  return nullptr;
-}
 
 int OpaqueEntries(const QImage& Image) {
   int n = 0;
@@ -186,8 +177,6 @@ void TPicture::SetBitmap(const TBitmap& Value) {
 }
 
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(imageFactory), true);
-  (void)factoryInstalled;
   m_picture.OnChange = [this] { update(); };
 }
 

@@ -1,5 +1,12 @@
 #include "toolkit/hints.h"
 
+namespace {
+
+// A plain pointer, null before any feed is set, whatever the order of static start-up.
+THintFeed* feed = nullptr;
+
+}  // namespace
+
 String GetShortHint(const String& Hint) {
   const qsizetype bar = Hint.indexOf(u'|');
   return bar < 0 ? Hint : Hint.left(bar);
@@ -10,16 +17,28 @@ String GetLongHint(const String& Hint) {
   return bar < 0 ? Hint : Hint.mid(bar + 1);
 }
 
-String ResolveHint(QWidget* Widget) {
-  for (QWidget* w = Widget; w; w = w->parentWidget()) {
-    if (auto* c = dynamic_cast<TControl*>(w); c && !c->Hint().isEmpty()) return c->Hint();
-    if (w->isWindow()) break;
-  }
-  return {};
-}
-
 String TooltipText(const String& Hint) {
   String tip = GetShortHint(Hint);
   tip.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return tip;
+}
+
+THintDisplay::~THintDisplay() { RemoveHintDisplay(this); }
+
+void SetHintFeed(THintFeed* Feed) { feed = Feed; }
+
+void InvalidateHint() {
+  if (feed) feed->InvalidateHint();
+}
+
+void SetHintSource(QWidget* Control) {
+  if (feed) feed->SetHintSource(Control);
+}
+
+void AddHintDisplay(THintDisplay* Display) {
+  if (feed) feed->AddHintDisplay(Display);
+}
+
+void RemoveHintDisplay(THintDisplay* Display) {
+  if (feed) feed->RemoveHintDisplay(Display);
 }

@@ -1,8 +1,8 @@
 #include "toolkit/keyboard_mode.h"
 
-#include "toolkit/accessible.h"
-#include "toolkit/application.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/cool_bar.h"
+#include "toolkit/hints.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
 
@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -143,10 +144,8 @@ void TKeyboardMode::Highlight(QWidget* Target) {
     bar->SetChevronHighlighted(true);
   }
   // The status bar shows the highlighted button's hint, wherever the pointer is.
-  if (Application) {
-    Application->SetHintSource(hintSource);
-    Application->InvalidateHint();
-  }
+  SetHintSource(hintSource);
+  InvalidateHint();
 }
 
 void TKeyboardMode::Enter() {
@@ -293,12 +292,12 @@ void TKeyboardMode::AnnouncePlace(TCoolBand* Band) {
   const int whole = vertical ? cool->height() : cool->width();
   const int length = vertical ? Band->height() : Band->width();
   const int percent = whole > 0 ? qRound(100.0 * length / whole) : 0;
-  Announce(m_window, QCoreApplication::translate("TKeyboardMode", vertical ? kColumnPlace : kRowPlace)
-                         .arg(row + 1)
-                         .arg(cool->RowCount())
-                         .arg(place + 1)
-                         .arg(int(bands.size()))
-                         .arg(percent));
+  Accessibility::Announce(m_window, QCoreApplication::translate("TKeyboardMode", vertical ? kColumnPlace : kRowPlace)
+                                        .arg(row + 1)
+                                        .arg(cool->RowCount())
+                                        .arg(place + 1)
+                                        .arg(int(bands.size()))
+                                        .arg(percent));
 }
 
 bool TKeyboardMode::AccessKey(const QString& Text) {
@@ -322,7 +321,70 @@ bool TKeyboardMode::AccessKey(const QString& Text) {
   return false;
 }
 
-bool TKeyboardMode::Key(QKeyEvent* Event) {
+// The keys of the mode, the first that matches taking the key.
+std::span<const TKeyboardMode::KeyBinding> TKeyboardMode::ModeKeys() {
+  static constexpr KeyBinding bindings[] = {
+      // Tab or Ctrl+Tab goes to the next bar, Shift with them to the one before.
+      {[](const Pressed& P) {
+         return (P.Key == Qt::Key_Tab || P.Key == Qt::Key_Backtab) &&
+                !(P.Mods & ~(Qt::ShiftModifier | Qt::ControlModifier));
+       },
+       [](TKeyboardMode& M, const Pressed& P) {
+         M.StepBar(P.Key == Qt::Key_Backtab || (P.Mods & Qt::ShiftModifier) ? -1 : 1);
+         return true;
+       }},
+      // An access key with Alt, too, as outside the mode.
+      {[](const Pressed& P) {
+         return P.Mods == Qt::AltModifier && !P.Text.isEmpty() && P.Text.at(0).isLetterOrNumber();
+       },
+       [](TKeyboardMode& M, const Pressed& P) {
+         M.AccessKey(P.Text);
+         return true;
+       }},
+      // Any other key with a modifier is a band's, or ends the mode.
+      {[](const Pressed& P) { return P.Mods != Qt::NoModifier; },
+       [](TKeyboardMode& M, const Pressed& P) { return M.BandKey(P.Key, P.Mods, P.At); }},
+      // Along the bar: left and right, or up and down in a bar that stands top to bottom.
+      {[](const Pressed& P) { return P.Key == P.Back() || P.Key == P.On(); },
+       [](TKeyboardMode& M, const Pressed& P) {
+         int by = P.Key == P.On() ? 1 : -1;
+         if (!P.Vertical && P.Target->layoutDirection() == Qt::RightToLeft) by = -by;
+         M.Step(by);
+         return true;
+       }},
+      {[](const Pressed& P) { return P.Key == Qt::Key_Home || P.Key == Qt::Key_End; },
+       [](TKeyboardMode& M, const Pressed& P) {
+         const std::vector<QWidget*> targets = Targets(P.At);
+         M.Highlight(P.Key == Qt::Key_Home ? targets.front() : targets.back());
+         return true;
+       }},
+      // Menus drop below a button, or beside it in a bar that stands top to bottom; the
+      // menu bar's buttons drop theirs with Up too.
+      {[](const Pressed& P) {
+         const auto* button = qobject_cast<const TToolButton*>(P.Target);
+         return P.Key == (P.Vertical ? Qt::Key_Right : Qt::Key_Down) ||
+                (P.Key == Qt::Key_Up && !P.Vertical && button && button->IsMenuButton());
+       },
+       [](TKeyboardMode& M, const Pressed& P) {
+         M.Drop(P.Target);
+         return true;
+       }},
+      {[](const Pressed& P) { return isReturn(P.Key) || P.Key == Qt::Key_Space; },
+       [](TKeyboardMode& M, const Pressed& P) {
+         M.Press(P.Target);
+         return true;
+       }},
+      // Any other character is an access key without Alt, or does nothing, and types nothing.
+      {[](const Pressed&) { return true; },
+       [](TKeyboardMode& M, const Pressed& P) {
+         if (!P.Text.isEmpty() && P.Text.at(0).isPrint()) M.AccessKey(P.Text);
+         return true;
+       }},
+  };
+  return bindings;
+}
+
+bool TKeyboardMode::ModeKey(QKeyEvent* Event) {
   const int key = Event->key();
   const Qt::KeyboardModifiers mods = Event->modifiers() & ~Qt::KeypadModifier;
   if ((key == Qt::Key_Escape || key == Qt::Key_F10) && mods == Qt::NoModifier) {
@@ -331,138 +393,121 @@ bool TKeyboardMode::Key(QKeyEvent* Event) {
   }
   if (isModifier(key)) return true;
   Revalidate();
-  if (!m_highlight) return true;
-  QPointer<QWidget> h = m_highlight;
-  const std::vector<Stop> stops = Stops();
-  const int at = StopOf(h);
+  const int at = StopOf(m_highlight);
   if (at < 0) return true;
-  const Stop s = stops[size_t(at)];
-  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(mods & ~(Qt::ShiftModifier | Qt::ControlModifier))) {
-    StepBar(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1);
-    return true;
-  }
-  // An access key with Alt, too, as outside the mode.
-  if (mods == Qt::AltModifier && !Event->text().isEmpty() && Event->text().at(0).isLetterOrNumber()) {
-    AccessKey(Event->text());
-    return true;
-  }
-  if (mods != Qt::NoModifier) return BandKey(key, mods, s);
-  const bool vertical = Vertical(s);
-  const int back = vertical ? Qt::Key_Up : Qt::Key_Left, on = vertical ? Qt::Key_Down : Qt::Key_Right;
-  if (key == back || key == on) {
-    int by = key == on ? 1 : -1;
-    if (!vertical && h->layoutDirection() == Qt::RightToLeft) by = -by;
-    Step(by);
-    return true;
-  }
-  if (key == Qt::Key_Home || key == Qt::Key_End) {
-    const std::vector<QWidget*> targets = Targets(s);
-    Highlight(key == Qt::Key_Home ? targets.front() : targets.back());
-    return true;
-  }
-  // Menus drop below a button, or beside it in a bar that stands top to bottom; the
-  // menu bar's buttons drop theirs with Up too.
-  auto* button = qobject_cast<TToolButton*>(h.data());
-  if (key == (vertical ? Qt::Key_Right : Qt::Key_Down) ||
-      (key == Qt::Key_Up && !vertical && button && button->IsMenuButton())) {
-    Drop(h);
-    return true;
-  }
-  if (isReturn(key) || key == Qt::Key_Space) {
-    Press(h);
-    return true;
-  }
-  // Any other character does nothing, and types nothing.
-  if (!Event->text().isEmpty() && Event->text().at(0).isPrint()) AccessKey(Event->text());
+  const Stop stop = Stops()[size_t(at)];
+  const Pressed pressed{key, mods, Event->text(), stop, m_highlight, Vertical(stop)};
+  for (const KeyBinding& b : ModeKeys())
+    if (b.Matches(pressed)) return b.Action(*this, pressed);
   return true;
 }
 
 bool TKeyboardMode::eventFilter(QObject* Watched, QEvent* E) {
-  const QEvent::Type type = E->type();
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
-      type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
-    return false;
-  if (!Watched->isWidgetType()) return false;
-  auto* target = static_cast<QWidget*>(Watched);
-  if (type == QEvent::MouseButtonPress) {
-    m_altAlone = false;
-    if (m_highlight) Leave();
-    return false;
-  }
-  if (type == QEvent::WindowDeactivate) {
-    if (target == m_window) {
-      m_altAlone = false;
-      Leave();
-    }
-    return false;
-  }
-  auto* key = static_cast<QKeyEvent*>(E);
-  if (m_inMenu && type == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
-    // Esc in a menu dropped from the mode closes it and goes back to what dropped it:
-    // the button whose menu is open, or the chevron that lists it.
-    if (auto* menu = qobject_cast<QMenu*>(target); menu && !isSubmenu(menu)) {
-      for (TToolBar* bar : m_window->findChildren<TToolBar*>()) {
-        if (bar->ChevronMenu() == menu) m_escapedTo = bar->Chevron();
-        for (int i = 0; i < bar->ButtonCount(); ++i)
-          if (TToolButton* b = bar->Buttons(i); b->MenuOpen() && b->DropdownMenu() == menu)
-            m_escapedTo = b->isHidden() && bar->Chevron() ? bar->Chevron() : b;
+  switch (E->type()) {
+    case QEvent::MouseButtonPress:
+      // A click anywhere leaves the mode.
+      if (Watched->isWidgetType()) {
+        m_altAlone = false;
+        if (m_highlight) Leave();
       }
-    }
+      return false;
+    case QEvent::WindowDeactivate:
+      if (Watched == m_window) {
+        m_altAlone = false;
+        Leave();
+      }
+      return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+      return Watched->isWidgetType() && KeyEvent(static_cast<QWidget*>(Watched), static_cast<QKeyEvent*>(E));
+    default:
+      return false;
+  }
+}
+
+bool TKeyboardMode::KeyEvent(QWidget* Target, QKeyEvent* Event) {
+  if (m_inMenu && Event->type() == QEvent::KeyPress && Event->key() == Qt::Key_Escape) {
+    if (auto* menu = qobject_cast<QMenu*>(Target); menu && !isSubmenu(menu)) MenuEscaped(menu);
     return false;
   }
-  if (target->window() != m_window) return false;
-  if (type == QEvent::ShortcutOverride) {
-    // In the mode every key is the mode's: no shortcut takes it first.
-    if (key->key() != Qt::Key_Alt) m_altAlone = false;
-    if (m_highlight && key->key() != Qt::Key_Alt) {
-      key->accept();
-      return true;
-    }
-    return false;
+  if (Target->window() != m_window) return false;
+  switch (Event->type()) {
+    case QEvent::ShortcutOverride: return ShortcutOverride(Event);
+    case QEvent::KeyRelease: return KeyReleased(Event);
+    default: return KeyPressed(Event);
   }
-  if (type == QEvent::KeyRelease) {
-    if (key->key() != Qt::Key_Alt || key->isAutoRepeat()) return bool(m_highlight);
-    const bool alone = m_altAlone;
-    m_altAlone = false;
-    if (!alone) return false;
-    if (m_highlight)
-      Leave();
-    else
-      Enter();
-    return false;
+}
+
+void TKeyboardMode::MenuEscaped(QMenu* Menu) {
+  // Esc in a menu dropped from the mode closes it and goes back to what dropped it: the
+  // button whose menu is open, or the chevron that lists it.
+  for (TToolBar* bar : m_window->findChildren<TToolBar*>()) {
+    if (bar->ChevronMenu() == Menu) m_escapedTo = bar->Chevron();
+    for (int i = 0; i < bar->ButtonCount(); ++i)
+      if (TToolButton* b = bar->Buttons(i); b->MenuOpen() && b->DropdownMenu() == Menu)
+        m_escapedTo = b->isHidden() && bar->Chevron() ? bar->Chevron() : b;
   }
-  // A key press.
-  if (key->key() == Qt::Key_Alt) {
-    if (!key->isAutoRepeat()) m_altAlone = (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+}
+
+bool TKeyboardMode::ShortcutOverride(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Alt) return false;
+  m_altAlone = false;
+  // In the mode every key is the mode's: no shortcut takes it first.
+  if (!m_highlight) return false;
+  Event->accept();
+  return true;
+}
+
+bool TKeyboardMode::KeyReleased(QKeyEvent* Event) {
+  if (Event->key() != Qt::Key_Alt || Event->isAutoRepeat()) return bool(m_highlight);
+  // Alt released with nothing pressed since it went down enters the mode, or leaves it.
+  if (!std::exchange(m_altAlone, false)) return false;
+  if (m_highlight)
+    Leave();
+  else
+    Enter();
+  return false;
+}
+
+bool TKeyboardMode::KeyPressed(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Alt) {
+    if (!Event->isAutoRepeat()) m_altAlone = (Event->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
     return bool(m_highlight);
   }
   m_altAlone = false;
   if (m_highlight) {
     QPointer<TKeyboardMode> self(this);
-    const bool used = Key(key);
+    const bool used = ModeKey(Event);
     // A button's handler may have closed the window, and the mode with it.
     if (!self || used) return true;
     Leave();
     return false;
   }
-  // The access key of a menu button that is in the chevron: the shortcut of a hidden
-  // button is off, so the mode answers the key itself.
-  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty() &&
-      !QApplication::activePopupWidget()) {
-    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->text().at(0).toUpper().unicode())));
-    for (TToolBar* bar : m_window->findChildren<TToolBar*>()) {
-      if (!bar->Chevron()) continue;
-      for (int i = 0; i < bar->ButtonCount(); ++i)
-        if (TToolButton* b = bar->Buttons(i); b->IsMenuButton() && b->isHidden() && b->shortcut() == pressed) {
-          b->DropMenu();
-          return true;
-        }
-    }
-  }
-  if (key->key() == Qt::Key_F10 && mods == Qt::NoModifier && !QApplication::activePopupWidget()) {
+  if (HiddenMenuKey(Event)) return true;
+  const Qt::KeyboardModifiers mods = Event->modifiers() & ~Qt::KeypadModifier;
+  if (Event->key() == Qt::Key_F10 && mods == Qt::NoModifier && !QApplication::activePopupWidget()) {
     Enter();
     return Active();
+  }
+  return false;
+}
+
+bool TKeyboardMode::HiddenMenuKey(QKeyEvent* Event) {
+  // The access key of a menu button that is in the chevron: the shortcut of a hidden
+  // button is off, so the mode answers the key itself.
+  const Qt::KeyboardModifiers mods = Event->modifiers() & ~Qt::KeypadModifier;
+  if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || Event->text().isEmpty() ||
+      QApplication::activePopupWidget())
+    return false;
+  const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(Event->text().at(0).toUpper().unicode())));
+  for (TToolBar* bar : m_window->findChildren<TToolBar*>()) {
+    if (!bar->Chevron()) continue;
+    for (int i = 0; i < bar->ButtonCount(); ++i)
+      if (TToolButton* b = bar->Buttons(i); b->IsMenuButton() && b->isHidden() && b->shortcut() == pressed) {
+        b->DropMenu();
+        return true;
+      }
   }
   return false;
 }

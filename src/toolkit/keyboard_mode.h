@@ -22,9 +22,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 class QKeyEvent;
+class QMenu;
 class TCoolBand;
 class TToolBar;
 class TToolButton;
@@ -56,6 +58,24 @@ class TKeyboardMode : public QObject {
     TCoolBand* Band = nullptr;
   };
   std::vector<Stop> Stops() const;
+  // A key pressed in the mode, and the stop and target highlighted when it came.
+  struct Pressed {
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    QString Text;
+    Stop At;
+    QWidget* Target;
+    bool Vertical;
+    // The keys that go back and on along the bar.
+    int Back() const { return Vertical ? Qt::Key_Up : Qt::Key_Left; }
+    int On() const { return Vertical ? Qt::Key_Down : Qt::Key_Right; }
+  };
+  // What a key does in the mode; Action's false: the key ends the mode and goes on.
+  struct KeyBinding {
+    bool (*Matches)(const Pressed& P);
+    bool (*Action)(TKeyboardMode& Mode, const Pressed& P);
+  };
+  static std::span<const KeyBinding> ModeKeys();
   // What Left and Right visit in a stop: the bar's buttons that can be pressed and its
   // chevron, or the band itself.
   static std::vector<QWidget*> Targets(const Stop& S);
@@ -66,7 +86,15 @@ class TKeyboardMode : public QObject {
   // After a change of the bars: the highlight goes to what stands for what it was.
   void Revalidate();
   // Handles a key in the mode; false: the key ends the mode and goes on.
-  bool Key(QKeyEvent* Key);
+  bool ModeKey(QKeyEvent* Event);
+  // The application's key events, by kind: those of the window, and Esc in a menu
+  // dropped from the mode.
+  bool KeyEvent(QWidget* Target, QKeyEvent* Event);
+  void MenuEscaped(QMenu* Menu);
+  bool ShortcutOverride(QKeyEvent* Event);
+  bool KeyReleased(QKeyEvent* Event);
+  bool KeyPressed(QKeyEvent* Event);
+  bool HiddenMenuKey(QKeyEvent* Event);
   void Step(int By);
   void StepBar(int By);
   void Press(QWidget* Target);

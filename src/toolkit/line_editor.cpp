@@ -1,6 +1,8 @@
 #include "toolkit/line_editor.h"
 
-#include <QAccessible>
+#include "toolkit/accessibility.h"
+#include "toolkit/keys.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -174,14 +176,12 @@ void LineEditor::splice(int Pos, int Remove, QStringView Insert) {
 
 void LineEditor::textInserted(int Pos, const QString& Chars) {
   m_layoutDirty = true;
-  QAccessibleTextInsertEvent e(this, Pos, Chars);
-  QAccessible::updateAccessibility(&e);
+  Accessibility::NotifyTextInserted(this, Pos, Chars);
 }
 
 void LineEditor::textRemoved(int Pos, const QString& Chars) {
   m_layoutDirty = true;
-  QAccessibleTextRemoveEvent e(this, Pos, Chars);
-  QAccessible::updateAccessibility(&e);
+  Accessibility::NotifyTextRemoved(this, Pos, Chars);
 }
 
 void LineEditor::internalInsert(const QString& Text) {
@@ -310,7 +310,8 @@ void LineEditor::internalUndo() {
     }
     if (m_undoState) {
       const Kind next = m_history[m_undoState - 1].kind;
-      if (next != cmd.kind && next < RemoveSelection && (cmd.kind < RemoveSelection || next == Separator)) break;
+      if (next != cmd.kind && !goesWithNeighbours(next) && (!goesWithNeighbours(cmd.kind) || next == Separator))
+        break;
     }
   }
   m_selDirty = true;
@@ -353,8 +354,8 @@ void LineEditor::internalRedo() {
     }
     if (m_undoState < int(m_history.size())) {
       const Kind next = m_history[m_undoState].kind;
-      if (next != cmd.kind && cmd.kind < RemoveSelection && next != Separator &&
-          (next < RemoveSelection || cmd.kind == Separator))
+      if (next != cmd.kind && !goesWithNeighbours(cmd.kind) && next != Separator &&
+          (!goesWithNeighbours(next) || cmd.kind == Separator))
         break;
     }
   }
@@ -384,9 +385,7 @@ void LineEditor::finishChange() {
     m_selDirty = false;
     update();
     updateMicroFocus();
-    QAccessibleTextSelectionEvent e(this, selectionStart(), selectionEnd());
-    e.setCursorPosition(m_cursor);
-    QAccessible::updateAccessibility(&e);
+    Accessibility::NotifyTextSelection(this, selectionStart(), selectionEnd(), m_cursor);
     emit selectionChanged();
   }
   notifyCursor();
@@ -397,10 +396,7 @@ void LineEditor::notifyCursor() {
   m_lastCursor = m_cursor;
   update();
   updateMicroFocus();
-  if (!hasSelectedText()) {
-    QAccessibleTextCursorEvent e(this, m_cursor);
-    QAccessible::updateAccessibility(&e);
-  }
+  if (!hasSelectedText()) Accessibility::NotifyCaret(this, m_cursor);
   emit cursorMoved();
 }
 
@@ -450,7 +446,7 @@ void LineEditor::processShortcutOverride(QKeyEvent* E) {
     }
   const auto mods = E->modifiers();
   if (mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::KeypadModifier) {
-    if (E->key() < Qt::Key_Escape) {
+    if (IsPrintableKey(E->key())) {
       if (!m_readOnly) E->accept();
       return;
     }
@@ -471,111 +467,128 @@ void LineEditor::processShortcutOverride(QKeyEvent* E) {
   }
 }
 
-void LineEditor::keyPressEvent(QKeyEvent* E) {
+namespace {
+
+template <QKeySequence::StandardKey... Keys>
+bool anyOf(const QKeyEvent* E) {
+  return (E->matches(Keys) || ...);
+}
+
+// Ctrl+Y redoes under every keyboard scheme, as desktop users expect.
+bool redoKey(const QKeyEvent* E) {
+  return E->matches(QKeySequence::Redo) || (E->modifiers() == Qt::ControlModifier && E->key() == Qt::Key_Y);
+}
+
+bool controlBackspace(const QKeyEvent* E) {
+  return (E->modifiers() & Qt::ControlModifier) && E->key() == Qt::Key_Backspace;
+}
+
+bool backspaceKey(const QKeyEvent* E) { return E->key() == Qt::Key_Backspace; }
+
+}  // namespace
+
+// The desktop's editing keys, the first that matches taking the key. A key that edits
+// does nothing in a read-only editor, but is taken all the same.
+std::span<const LineEditor::KeyBinding> LineEditor::editingKeys() {
   using K = QKeySequence;
+  constexpr bool Edits = true, Moves = false;
+  static constexpr KeyBinding bindings[] = {
+      {anyOf<K::Undo>, Edits, [](LineEditor& e, const QKeyEvent*) { e.undo(); }},
+      {redoKey, Edits, [](LineEditor& e, const QKeyEvent*) { e.redo(); }},
+      {anyOf<K::SelectAll>, Moves, [](LineEditor& e, const QKeyEvent*) { e.selectAll(); }},
+      {anyOf<K::Copy>, Moves, [](LineEditor& e, const QKeyEvent*) { e.copy(); }},
+      {anyOf<K::Paste>, Edits,
+       [](LineEditor& e, const QKeyEvent* E) {
+         // Shift+Ctrl+Insert pastes the primary selection, where the desktop has one.
+         const bool selection = !windowsKeyboardScheme() && E->modifiers() == (Qt::CTRL | Qt::SHIFT) &&
+                                E->key() == Qt::Key_Insert;
+         e.pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+       }},
+      {anyOf<K::Cut>, Edits, [](LineEditor& e, const QKeyEvent*) { e.cut(); }},
+      {anyOf<K::DeleteEndOfLine>, Edits,
+       [](LineEditor& e, const QKeyEvent*) {
+         e.setSelection(e.m_cursor, int(e.m_text.size()));
+         e.copy();
+         e.del();
+       }},
+      {anyOf<K::MoveToStartOfLine, K::MoveToStartOfBlock>, Moves,
+       [](LineEditor& e, const QKeyEvent*) { e.moveCursor(0, false); }},
+      {anyOf<K::MoveToEndOfLine, K::MoveToEndOfBlock>, Moves,
+       [](LineEditor& e, const QKeyEvent*) { e.moveCursor(int(e.m_text.size()), false); }},
+      {anyOf<K::SelectStartOfLine, K::SelectStartOfBlock>, Moves,
+       [](LineEditor& e, const QKeyEvent*) { e.moveCursor(0, true); }},
+      {anyOf<K::SelectEndOfLine, K::SelectEndOfBlock>, Moves,
+       [](LineEditor& e, const QKeyEvent*) { e.moveCursor(int(e.m_text.size()), true); }},
+      {anyOf<K::MoveToNextChar, K::MoveToPreviousChar>, Moves,
+       [](LineEditor& e, const QKeyEvent* E) {
+         const bool next = E->matches(K::MoveToNextChar);
+         if (e.hasSelectedText() && !windowsKeyboardScheme())
+           e.moveCursor(next ? e.m_selEnd : e.m_selStart, false);
+         else
+           e.moveCursor(e.visualStep(next, QTextLayout::SkipCharacters), false);
+       }},
+      {anyOf<K::SelectNextChar, K::SelectPreviousChar>, Moves,
+       [](LineEditor& e, const QKeyEvent* E) {
+         e.moveCursor(e.visualStep(E->matches(K::SelectNextChar), QTextLayout::SkipCharacters), true);
+       }},
+      {anyOf<K::MoveToNextWord, K::SelectNextWord, K::MoveToPreviousWord, K::SelectPreviousWord>, Moves,
+       [](LineEditor& e, const QKeyEvent* E) {
+         const bool next = anyOf<K::MoveToNextWord, K::SelectNextWord>(E);
+         e.moveCursor(e.visualStep(next, QTextLayout::SkipWords), anyOf<K::SelectNextWord, K::SelectPreviousWord>(E));
+       }},
+      {anyOf<K::Delete>, Edits, [](LineEditor& e, const QKeyEvent*) { e.del(); }},
+      {anyOf<K::DeleteEndOfWord, K::DeleteStartOfWord>, Edits,
+       [](LineEditor& e, const QKeyEvent* E) {
+         // A selection first goes a word on, as in the line edit; forward, the character
+         // after the cursor goes even when that leaves nothing selected.
+         const bool forward = E->matches(K::DeleteEndOfWord);
+         e.moveCursor(forward ? e.nextPosition(e.m_cursor, QTextLayout::SkipWords)
+                              : e.previousPosition(e.m_cursor, QTextLayout::SkipWords),
+                      true);
+         if (forward || e.hasSelectedText()) e.del();
+       }},
+      {anyOf<K::DeleteCompleteLine>, Edits,
+       [](LineEditor& e, const QKeyEvent*) {
+         e.setSelection(0, int(e.m_text.size()));
+         e.copy();
+         e.del();
+       }},
+      {controlBackspace, Edits,
+       [](LineEditor& e, const QKeyEvent*) {
+         e.moveCursor(e.previousPosition(e.m_cursor, QTextLayout::SkipWords), true);
+         e.del();
+       }},
+      {backspaceKey, Edits, [](LineEditor& e, const QKeyEvent*) { e.backspace(); }},
+  };
+  return bindings;
+}
+
+int LineEditor::visualStep(bool Forward, QTextLayout::CursorMode Mode) const {
+  // In right-to-left text the keys that point forward step back through the characters.
+  return Forward != (textDirection() == Qt::RightToLeft) ? nextPosition(m_cursor, Mode)
+                                                         : previousPosition(m_cursor, Mode);
+}
+
+void LineEditor::keyPressEvent(QKeyEvent* E) {
   if (E->key() == Qt::Key_Enter || E->key() == Qt::Key_Return) {
     QGuiApplication::inputMethod()->commit();
     E->ignore();
     return;
   }
-  const bool rtl = textDirection() == Qt::RightToLeft;
-  const bool editable = !m_readOnly;
-  bool unknown = false;
-  if (E->matches(K::Undo)) {
-    if (editable) undo();
-  } else if (E->matches(K::Redo) || (E->modifiers() == Qt::ControlModifier && E->key() == Qt::Key_Y)) {
-    // Ctrl+Y redoes under every keyboard scheme, as desktop users expect.
-    if (editable) redo();
-  } else if (E->matches(K::SelectAll)) {
-    selectAll();
-  } else if (E->matches(K::Copy)) {
-    copy();
-  } else if (E->matches(K::Paste)) {
-    if (editable) {
-      const bool selection = !windowsKeyboardScheme() && E->modifiers() == (Qt::CTRL | Qt::SHIFT) &&
-                             E->key() == Qt::Key_Insert;
-      pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
-    }
-  } else if (E->matches(K::Cut)) {
-    cut();
-  } else if (E->matches(K::DeleteEndOfLine)) {
-    if (editable) {
-      setSelection(m_cursor, int(m_text.size()));
-      copy();
-      del();
-    }
-  } else if (E->matches(K::MoveToStartOfLine) || E->matches(K::MoveToStartOfBlock)) {
-    moveCursor(0, false);
-  } else if (E->matches(K::MoveToEndOfLine) || E->matches(K::MoveToEndOfBlock)) {
-    moveCursor(int(m_text.size()), false);
-  } else if (E->matches(K::SelectStartOfLine) || E->matches(K::SelectStartOfBlock)) {
-    moveCursor(0, true);
-  } else if (E->matches(K::SelectEndOfLine) || E->matches(K::SelectEndOfBlock)) {
-    moveCursor(int(m_text.size()), true);
-  } else if (E->matches(K::MoveToNextChar) || E->matches(K::MoveToPreviousChar)) {
-    const bool forward = E->matches(K::MoveToNextChar) != rtl;
-    if (hasSelectedText() && !windowsKeyboardScheme())
-      moveCursor(E->matches(K::MoveToNextChar) ? m_selEnd : m_selStart, false);
-    else
-      moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipCharacters)
-                         : previousPosition(m_cursor, QTextLayout::SkipCharacters),
-                 false);
-  } else if (E->matches(K::SelectNextChar) || E->matches(K::SelectPreviousChar)) {
-    const bool forward = E->matches(K::SelectNextChar) != rtl;
-    moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipCharacters)
-                       : previousPosition(m_cursor, QTextLayout::SkipCharacters),
-               true);
-  } else if (E->matches(K::MoveToNextWord) || E->matches(K::SelectNextWord) || E->matches(K::MoveToPreviousWord) ||
-             E->matches(K::SelectPreviousWord)) {
-    const bool next = E->matches(K::MoveToNextWord) || E->matches(K::SelectNextWord);
-    const bool mark = E->matches(K::SelectNextWord) || E->matches(K::SelectPreviousWord);
-    moveCursor(next != rtl ? nextPosition(m_cursor, QTextLayout::SkipWords)
-                           : previousPosition(m_cursor, QTextLayout::SkipWords),
-               mark);
-  } else if (E->matches(K::Delete)) {
-    if (editable) del();
-  } else if (E->matches(K::DeleteEndOfWord) || E->matches(K::DeleteStartOfWord)) {
-    // A selection first goes a word on, as in the line edit; forward, the character
-    // after the cursor goes even when that leaves nothing selected.
-    if (editable) {
-      const bool forward = E->matches(K::DeleteEndOfWord);
-      moveCursor(forward ? nextPosition(m_cursor, QTextLayout::SkipWords)
-                         : previousPosition(m_cursor, QTextLayout::SkipWords),
-                 true);
-      if (forward || hasSelectedText()) del();
-    }
-  } else if (E->matches(K::DeleteCompleteLine)) {
-    if (editable) {
-      setSelection(0, int(m_text.size()));
-      copy();
-      del();
-    }
-  } else if (E->modifiers() & Qt::ControlModifier) {
-    if (E->key() == Qt::Key_Backspace) {
-      if (editable) {
-        moveCursor(previousPosition(m_cursor, QTextLayout::SkipWords), true);
-        del();
-      }
-    } else {
-      unknown = true;
-    }
-  } else if (E->key() == Qt::Key_Backspace) {
-    if (editable) backspace();
-  } else {
-    unknown = true;
-  }
-
-  if (unknown && editable && acceptableInput(E)) {
-    insert(E->text());
+  for (const KeyBinding& b : editingKeys()) {
+    if (!b.matches(E)) continue;
+    if (!b.edits || !m_readOnly) b.action(*this, E);
+    if (QGuiApplication::clipboard()->supportsSelection()) copyTo(QClipboard::Selection);
     E->accept();
     resetBlink();
     return;
   }
-  if (unknown) {
+  // Any other key types its text, if it has any that an edit takes.
+  if (m_readOnly || !acceptableInput(E)) {
     E->ignore();
     return;
   }
-  if (QGuiApplication::clipboard()->supportsSelection()) copyTo(QClipboard::Selection);
+  insert(E->text());
   E->accept();
   resetBlink();
 }

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 class QStyleOptionFrame;
@@ -92,6 +93,9 @@ class LineEditor : public QWidget {
   // The undo history holds the line edit's per-character commands as runs: a run acts
   // exactly as its characters' commands one after another would.
   enum Kind { Separator, Insert, Remove, Delete, RemoveSelection, DeleteSelection, SetSelection };
+  // Commands on a selection join the step of their neighbours in undo and redo; the
+  // others end a step where the kind changes.
+  static bool goesWithNeighbours(Kind K) { return K == RemoveSelection || K == DeleteSelection || K == SetSelection; }
   struct Command {
     Kind kind;
     int pos;
@@ -121,6 +125,15 @@ class LineEditor : public QWidget {
   void textInserted(int Pos, const QString& Chars);
   void textRemoved(int Pos, const QString& Chars);
   void processShortcutOverride(QKeyEvent* E);
+  // An editing key: which key events it takes, whether it changes the text, what it does.
+  struct KeyBinding {
+    bool (*matches)(const QKeyEvent* E);
+    bool edits;
+    void (*action)(LineEditor& Editor, const QKeyEvent* E);
+  };
+  static std::span<const KeyBinding> editingKeys();
+  // The cursor stop Mode takes from the cursor, forward or back as the key points on screen.
+  int visualStep(bool Forward, QTextLayout::CursorMode Mode) const;
   void commitPreedit();
 
   // Cursor stops of the text: characters (grapheme clusters) and words.
@@ -138,7 +151,16 @@ class LineEditor : public QWidget {
   QRect lineRect() const;
   void updateScroll(const QRect& Line);
   int xToPos(int X, QTextLine::CursorPosition Between = QTextLine::CursorBetweenCharacters) const;
+  // Where a cursor at Pos stands, in the editor's coordinates: its x, and the top and
+  // height of the line.
+  struct CursorPlace {
+    int x, top, height;
+  };
+  CursorPlace cursorPlaceAt(int Pos) const;
+  // The rectangle input methods are told the cursor takes at Pos.
   QRect cursorRectAt(int Pos) const;
+  // The box of the character at Pos: from the cursor before it to the cursor after it.
+  QRect characterRectAt(int Pos) const;
   void resetBlink();
   bool cursorShown() const;
   // Paints the style's panel, from a picture of it when only a part is painted.

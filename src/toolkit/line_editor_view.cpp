@@ -2,7 +2,6 @@
 
 #include "toolkit/line_editor.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
@@ -18,10 +17,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Room the line edit keeps between its contents rectangle and the text.
@@ -30,21 +25,12 @@ constexpr int kVerticalMargin = 1;
 // Characters laid out from the first one seen, when the text is long: enough to fill
 // any screen width.
 constexpr int kStretch = 2048;
+// How far the cursor rectangle reaches out on either side of the cursor.
+constexpr int kCursorRectMargin = 5;
 
 }  // namespace
 
-QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObject* Object);
-
 LineEditor::LineEditor(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
-  (void)factoryInstalled;
-#ifdef __GLIBC__
-  // Each change of a long text builds it anew while a reader may still hold the old
-  // one. glibc would soon keep such freed blocks for reuse, where a slightly longer
-  // text no longer fits; a fixed threshold gives every large block back when freed.
-  static const bool mmapThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  (void)mmapThreshold;
-#endif
   m_layout.setCacheEnabled(true);
   setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);
@@ -164,72 +150,82 @@ QRect LineEditor::lineRect() const {
 // and a text longer than the view never leaves room after its end. A long text is laid
 // out from m_origin, which moves along so that the part seen stays laid out.
 void LineEditor::updateScroll(const QRect& Line) {
-  const int size = int(m_text.size());
-  const int w = Line.width();
-  const int cursor = m_cursor;
-  auto snap = [this](int p) { return p > 0 && p < m_text.size() && m_text.at(p).isLowSurrogate() ? p - 1 : p; };
-  auto xOf = [this](QTextLayout& l, int pos) {
-    return qRound(l.lineAt(0).cursorToX(pos - m_layoutFrom + (pos == m_cursor ? m_preeditCursor : 0)));
-  };
-  if (whole()) {
-    if (m_origin != 0) {
-      m_origin = std::min(m_origin, size);
-      m_hscroll += xOf(layoutFrom(0), m_origin);
-      m_origin = 0;
+  auto once = [&] {
+    const int size = int(m_text.size());
+    const int w = Line.width();
+    const int cursor = m_cursor;
+    auto snap = [this](int p) { return p > 0 && p < m_text.size() && m_text.at(p).isLowSurrogate() ? p - 1 : p; };
+    auto xOf = [this](QTextLayout& l, int pos) {
+      return qRound(l.lineAt(0).cursorToX(pos - m_layoutFrom + (pos == m_cursor ? m_preeditCursor : 0)));
+    };
+    if (whole()) {
+      if (m_origin != 0) {
+        m_origin = std::min(m_origin, size);
+        m_hscroll += xOf(layoutFrom(0), m_origin);
+        m_origin = 0;
+      }
+      QTextLayout& l = layoutFrom(0);
+      const int cix = xOf(l, cursor);
+      const int widthUsed = qRound(l.lineAt(0).naturalTextWidth()) + 1;
+      const bool right = QStyle::visualAlignment(textDirection(), Qt::AlignLeading) & Qt::AlignRight;
+      if (widthUsed <= w)
+        m_hscroll = right ? widthUsed - w + 1 : 0;
+      else if (cix - m_hscroll >= w)
+        m_hscroll = cix - w + 1;
+      else if (cix - m_hscroll < 0 && m_hscroll < widthUsed)
+        m_hscroll = cix;
+      else if (widthUsed - m_hscroll < w)
+        m_hscroll = widthUsed - w + 1;
+      else
+        m_hscroll = std::max(0, m_hscroll);
+      return;
     }
-    QTextLayout& l = layoutFrom(0);
-    const int cix = xOf(l, cursor);
-    const int widthUsed = qRound(l.lineAt(0).naturalTextWidth()) + 1;
-    const bool right = QStyle::visualAlignment(textDirection(), Qt::AlignLeading) & Qt::AlignRight;
-    if (widthUsed <= w)
-      m_hscroll = right ? widthUsed - w + 1 : 0;
-    else if (cix - m_hscroll >= w)
-      m_hscroll = cix - w + 1;
-    else if (cix - m_hscroll < 0 && m_hscroll < widthUsed)
-      m_hscroll = cix;
-    else if (widthUsed - m_hscroll < w)
-      m_hscroll = widthUsed - w + 1;
-    else
-      m_hscroll = std::max(0, m_hscroll);
-    return;
-  }
-  m_origin = snap(std::clamp(m_origin, 0, size));
-  if (cursor < m_origin) {
-    m_origin = cursor;
-    m_hscroll = 0;
-  }
-  QTextLayout* l = &layoutFrom(m_origin);
-  if (cursor > m_layoutTo) {
-    m_origin = snap(std::max(0, cursor - kStretch / 2));
-    l = &layoutFrom(m_origin);
-    m_hscroll = xOf(*l, cursor) - w + 1;
-  }
-  const int cix = xOf(*l, cursor);
-  if (cix - m_hscroll >= w)
-    m_hscroll = cix - w + 1;
-  else if (cix - m_hscroll < 0)
-    m_hscroll = cix;
-  int widthUsed = qRound(l->lineAt(0).naturalTextWidth()) + 1;
-  if (m_layoutTo == size && widthUsed - m_hscroll < w) {
-    m_hscroll = widthUsed - w + 1;
-    if (m_hscroll < 0 && m_origin > 0) {
-      m_origin = snap(std::max(0, size - kStretch / 2));
+    m_origin = snap(std::clamp(m_origin, 0, size));
+    if (cursor < m_origin) {
+      m_origin = cursor;
+      m_hscroll = 0;
+    }
+    QTextLayout* l = &layoutFrom(m_origin);
+    if (cursor > m_layoutTo) {
+      m_origin = snap(std::max(0, cursor - kStretch / 2));
       l = &layoutFrom(m_origin);
-      widthUsed = qRound(l->lineAt(0).naturalTextWidth()) + 1;
+      m_hscroll = xOf(*l, cursor) - w + 1;
+    }
+    const int cix = xOf(*l, cursor);
+    if (cix - m_hscroll >= w)
+      m_hscroll = cix - w + 1;
+    else if (cix - m_hscroll < 0)
+      m_hscroll = cix;
+    int widthUsed = qRound(l->lineAt(0).naturalTextWidth()) + 1;
+    if (m_layoutTo == size && widthUsed - m_hscroll < w) {
       m_hscroll = widthUsed - w + 1;
+      if (m_hscroll < 0 && m_origin > 0) {
+        m_origin = snap(std::max(0, size - kStretch / 2));
+        l = &layoutFrom(m_origin);
+        widthUsed = qRound(l->lineAt(0).naturalTextWidth()) + 1;
+        m_hscroll = widthUsed - w + 1;
+      }
     }
-  }
-  m_hscroll = std::max(0, m_hscroll);
-  // More than a view's width laid out before what is seen: lay out from the first
-  // character seen instead.
-  if (m_hscroll > w && m_preedit.isEmpty()) {
-    const int p = snap(m_layoutFrom + l->lineAt(0).xToCursor(m_hscroll, QTextLine::CursorOnCharacter));
-    if (p > m_origin && p <= cursor) {
-      m_hscroll -= xOf(*l, p);
-      m_origin = p;
-      layoutFrom(m_origin);
-      m_hscroll = std::max(0, m_hscroll);
+    m_hscroll = std::max(0, m_hscroll);
+    // More than a view's width laid out before what is seen: lay out from the first
+    // character seen instead.
+    if (m_hscroll > w && m_preedit.isEmpty()) {
+      const int p = snap(m_layoutFrom + l->lineAt(0).xToCursor(m_hscroll, QTextLine::CursorOnCharacter));
+      if (p > m_origin && p <= cursor) {
+        m_hscroll -= xOf(*l, p);
+        m_origin = p;
+        layoutFrom(m_origin);
+        m_hscroll = std::max(0, m_hscroll);
+      }
     }
+  };
+  // Laying a long text out afresh from the first character seen can move its rounded
+  // positions by a pixel, which a second pass would take up. The scroll is settled when
+  // a pass changes nothing, so that every paint of one state shows the same pixels.
+  for (int pass = 0; pass < 4; ++pass) {
+    const int origin = m_origin, hscroll = m_hscroll;
+    once();
+    if (m_origin == origin && m_hscroll == hscroll) return;
   }
 }
 
@@ -238,16 +234,27 @@ int LineEditor::xToPos(int X, QTextLine::CursorPosition Between) const {
   return m_layoutFrom + l.lineAt(0).xToCursor(X - lineRect().x() + m_hscroll, Between);
 }
 
-QRect LineEditor::cursorRectAt(int Pos) const {
+LineEditor::CursorPlace LineEditor::cursorPlaceAt(int Pos) const {
   QTextLayout& l = layoutFrom(whole() ? 0 : std::clamp(m_origin, 0, int(m_text.size())));
   Pos = std::clamp(Pos, m_layoutFrom, m_layoutTo);
   const QTextLine line = l.lineAt(0);
-  const int cix = qRound(line.cursorToX(Pos - m_layoutFrom + m_preeditCursor));
+  const QRect area = lineRect();
+  return {qRound(line.cursorToX(Pos - m_layoutFrom + m_preeditCursor)) + area.x() - m_hscroll, area.y(),
+          qRound(line.height())};
+}
+
+QRect LineEditor::cursorRectAt(int Pos) const {
+  const CursorPlace at = cursorPlaceAt(Pos);
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-  const QRect area = lineRect();
-  return QRect(cix - 5, 0, width + 9, qRound(line.height()) + 1).translated(area.x() - m_hscroll, area.y());
+  // As wide as the line edit's: input methods place their windows by it.
+  return QRect(at.x - kCursorRectMargin, at.top, width + 2 * kCursorRectMargin - 1, at.height + 1);
+}
+
+QRect LineEditor::characterRectAt(int Pos) const {
+  const CursorPlace at = cursorPlaceAt(Pos);
+  return QRect(at.x, at.top, std::max(1, cursorPlaceAt(Pos + 1).x - at.x), at.height);
 }
 
 bool LineEditor::cursorShown() const {

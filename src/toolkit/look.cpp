@@ -1,7 +1,11 @@
 #include "toolkit/look.h"
 
+#include "toolkit/desktop_metrics.h"
+
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -15,9 +19,18 @@
 
 namespace {
 
-// The desktop's check mark is 13 pixels; the stored check box and check list rows are 16
-// and 17 pixels high, which leaves room for no larger mark than this.
-constexpr int kMaxIndicator = 16;
+// A mark of Own's size, or of the desktop's largest where that is smaller.
+QSize markSize(QSize Own) {
+  const int most = DesktopMetrics().MaxIndicator;
+  return most > 0 ? Own.boundedTo(QSize(most, most)) : Own;
+}
+
+// Whether the toolkit lays a check box out itself: where the program gave the desktop's
+// mark size or caption spacing.
+bool ownCheckBoxLayout() { return DesktopMetrics().MaxIndicator > 0 || DesktopMetrics().CheckBoxSpacing >= 0; }
+
+// Whether tabs are as narrow as the desktop's.
+bool desktopTabs() { return DesktopMetrics().TabPadding >= 0; }
 
 int luma(const QColor& c) { return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000; }
 
@@ -145,6 +158,65 @@ void drawThumb(const QStyleOptionSlider* o, QPainter* p) {
   p->restore();
 }
 
+// A band's grip where the style draws none: two raised bars along it, from the
+// palette's bevel colours.
+void drawGrip(const QStyleOption* o, QPainter* p) {
+  const QColor light = look::BevelLight(o->palette), dark = look::BevelDark(o->palette);
+  const bool upright = o->state & QStyle::State_Horizontal;  // the bars stand across a horizontal bar
+  const QRect r = o->rect;
+  p->save();
+  for (const int at : {0, 4}) {
+    const QRect bar = (upright ? QRect(r.left() + at, r.top(), 3, r.height()) : QRect(r.left(), r.top() + at, r.width(), 3)) & r;
+    ring(p, bar, light, dark);
+  }
+  p->restore();
+}
+
+// A size grip where the style draws none: three ridges across the corner, each a lit
+// line above two shaded ones, as on the desktop.
+void drawSizeGrip(const QStyleOption* o, QPainter* p) {
+  const QColor light = look::BevelLight(o->palette), dark = look::BevelDark(o->palette);
+  Qt::Corner corner = Qt::BottomRightCorner;
+  if (const auto* grip = qstyleoption_cast<const QStyleOptionSizeGrip*>(o)) corner = grip->corner;
+  const QRect r = o->rect;
+  const int size = std::min(r.width(), r.height());
+  const bool left = corner == Qt::BottomLeftCorner || corner == Qt::TopLeftCorner;
+  const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setClipRect(r, Qt::IntersectClip);
+  // Line d joins the two edges of the corner d pixels in from it.
+  auto line = [&](int d, const QColor& c) {
+    const int x0 = left ? r.left() : r.right(), y0 = top ? r.top() : r.bottom();
+    const int sx = left ? 1 : -1, sy = top ? 1 : -1;
+    p->setPen(c);
+    p->drawLine(QPoint(x0, y0 + sy * d), QPoint(x0 + sx * d, y0));
+  };
+  for (int d = 2; d + 2 < size; d += 4) {
+    line(d, light);
+    line(d + 1, dark);
+    line(d + 2, dark);
+  }
+  p->restore();
+}
+
+// Whether drawing a part left any pixel in a transparent picture.
+template <class Draw>
+bool drewAnything(QSize size, Draw draw) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    draw(&p, image.rect());
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x])) return true;
+  }
+  return false;
+}
+
 void drawFocus(const QStyleOption* o, QPainter* p) {
   // A dotted line in the text colour, as on the desktop: plain on any ground.
   QColor colour = o->palette.color(QPalette::WindowText);
@@ -165,24 +237,87 @@ void drawFocus(const QStyleOption* o, QPainter* p) {
   p->restore();
 }
 
+// Whether the painter maps the widget's pixels one to one (or to squares of its device
+// pixel ratio) at whole-pixel places: a picture drawn there lands pixel for pixel.
+bool pixelAligned(const QPainter* p) {
+  const QTransform t = p->deviceTransform();
+  const qreal ratio = p->device()->devicePixelRatioF();
+  return t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), ratio) && qFuzzyCompare(t.m22(), ratio) &&
+         t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+// The parts a style draws with smoothed edges and no text, which Qt draws a little
+// differently depending on their place in the window and on how much of them shows:
+// Adwaita-Dark's check marks are filled with a gradient whose steps fall a level apart
+// elsewhere, and a rounded frame that the window's edge cuts gets other corner pixels.
+// A page that Qt shifts keeps the pixels drawn at the old place and as a whole, so a
+// fresh paint must give the same ones.
+bool placeFree(QStyle::PrimitiveElement e) {
+  switch (e) {
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_IndicatorRadioButton:
+    case QStyle::PE_IndicatorItemViewItemCheck:
+    case QStyle::PE_Frame:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameGroupBox:
+    case QStyle::PE_FrameButtonBevel:
+    case QStyle::PE_FrameButtonTool:
+    case QStyle::PE_FrameDefaultButton:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_PanelButtonTool:
+    case QStyle::PE_IndicatorButtonDropDown:
+      return true;
+    default:
+      return false;
+  }
+}
+bool placeFree(QStyle::ComplexControl c) {
+  return c == QStyle::CC_ComboBox || c == QStyle::CC_SpinBox || c == QStyle::CC_Slider || c == QStyle::CC_ScrollBar;
+}
+
 class LookStyle : public QProxyStyle {
  public:
   LookStyle(QStyle* base, const QString& key)
-      : QProxyStyle(base), m_key(key), m_flatShortCombos(base->name().startsWith(QLatin1String("adwaita"))) {}
+      : QProxyStyle(base), m_key(key), m_flatShortCombos(base->name().startsWith(QLatin1String("adwaita"))) {
+    m_mnemonicsShown = MnemonicsShown();
+    qApp->installEventFilter(this);
+  }
   QString Key() const { return m_key; }
+
+  void polish(QWidget* widget) override {
+    // Styles of the KDE family (Adwaita among them) fade hovers and presses in and out,
+    // and leave a fade's last step unpainted when the state turns back while it runs: a
+    // tool button kept its pressed frame after its menu closed. The toolkit's controls
+    // change their look at once, as the desktop's do.
+    widget->setProperty("_kde_no_animations", true);
+    QProxyStyle::polish(widget);
+  }
+  using QProxyStyle::polish;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Some styles show access-key underlines only while Alt is held, and repaint only
+    // the windows when that changes, which leaves the captions inside the toolkit's
+    // opaque containers as they were. The style decides after this filter has run.
+    const QEvent::Type type = event->type();
+    if (((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) ||
+        type == QEvent::ApplicationStateChange)
+      QMetaObject::invokeMethod(this, [this] { CheckMnemonics(); }, Qt::QueuedConnection);
+    return QProxyStyle::eventFilter(watched, event);
+  }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    const TDesktopMetrics& desktop = DesktopMetrics();
     switch (metric) {
-      // Desktop check boxes keep their caption close to the mark; the stored widths count on it.
-      case PM_CheckBoxLabelSpacing: return 3;
-      // Desktop tabs are as wide as their captions with a narrow padding; a wider one would
-      // push them under a control standing beside the tab row.
-      case PM_TabBarTabHSpace: return 12;
+      case PM_CheckBoxLabelSpacing: return desktop.CheckBoxSpacing >= 0 ? desktop.CheckBoxSpacing : own;
+      case PM_TabBarTabHSpace: return desktop.TabPadding >= 0 ? desktop.TabPadding : own;
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
       case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight: return std::min(own, kMaxIndicator);
+      case PM_ExclusiveIndicatorHeight: return desktop.MaxIndicator > 0 ? std::min(own, desktop.MaxIndicator) : own;
       // Tooltip text keeps clear of the tooltip's border.
       case PM_ToolTipLabelFrameWidth: return std::max(own, 2);
       default: return own;
@@ -194,7 +329,8 @@ class LookStyle : public QProxyStyle {
     switch (element) {
       case SE_CheckBoxIndicator: {
         // The desktop's mark in the style's own drawing, standing where the style puts it.
-        QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+        if (DesktopMetrics().MaxIndicator <= 0) return own;
+        QRect r(QPoint(0, 0), markSize(own.size()));
         r.moveCenter(QPoint(own.center().x(), option->rect.center().y()));
         r.moveLeft(own.left());
         return r;
@@ -209,6 +345,7 @@ class LookStyle : public QProxyStyle {
       }
       case SE_CheckBoxContents: {
         // The caption follows the mark at the desktop's spacing.
+        if (!ownCheckBoxLayout()) return own;
         const QRect mark = subElementRect(SE_CheckBoxIndicator, option, widget);
         QRect r = QStyle::visualRect(option->direction, option->rect, option->rect);
         r.setLeft(QStyle::visualRect(option->direction, option->rect, mark).right() + 1 +
@@ -218,8 +355,8 @@ class LookStyle : public QProxyStyle {
       case SE_ItemViewItemCheckIndicator:
         // A style that places a larger mark than it was asked for gets the smaller one,
         // centred where its own would have been, so that a check list row holds it.
-        if (own.width() > kMaxIndicator || own.height() > kMaxIndicator) {
-          QRect r(QPoint(0, 0), QSize(std::min(own.width(), kMaxIndicator), std::min(own.height(), kMaxIndicator)));
+        if (markSize(own.size()) != own.size()) {
+          QRect r(QPoint(0, 0), markSize(own.size()));
           r.moveCenter(own.center());
           return r;
         }
@@ -231,16 +368,16 @@ class LookStyle : public QProxyStyle {
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     const QSize own = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    // The tab bar has already added the narrow padding to the caption; a style's own,
-    // wider padding would push the tabs under a control beside the tab row.
-    if (type == CT_TabBarTab) return QSize(std::min(own.width(), contents.width()), own.height());
+    // The tab bar has already added the desktop's padding to the caption; a style's own,
+    // wider padding would make the tab wider than the desktop's.
+    if (type == CT_TabBarTab && desktopTabs()) return QSize(std::min(own.width(), contents.width()), own.height());
     return own;
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
-    if (element == CE_TabBarTabLabel && tab && tab->icon.isNull()) {
+    if (element == CE_TabBarTabLabel && tab && tab->icon.isNull() && desktopTabs()) {
       // The caption stands in the middle of the tab in the window's text colour. A style's
       // own label keeps margins of its own inside the narrow desktop tab and would cut it.
       const bool selected = tab->state & State_Selected;
@@ -288,6 +425,10 @@ class LookStyle : public QProxyStyle {
                    button->palette, button->state & State_Enabled, button->text, QPalette::WindowText);
       return;
     }
+    if (element == CE_SizeGrip && !DrawsSizeGrips()) {
+      drawSizeGrip(option, painter);
+      return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 
@@ -301,9 +442,13 @@ class LookStyle : public QProxyStyle {
       QStyleOptionComboBox list(*combo);
       list.editable = false;
       list.currentText.clear();
-      QProxyStyle::drawComplexControl(control, &list, painter, widget);
+      if (!drawnApart(&list, painter, true, [&](QPainter* p) { QProxyStyle::drawComplexControl(control, &list, p, widget); }))
+        QProxyStyle::drawComplexControl(control, &list, painter, widget);
       return;
     }
+    if (drawnApart(option, painter, placeFree(control),
+                   [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); }))
+      return;
     QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
 
@@ -321,12 +466,103 @@ class LookStyle : public QProxyStyle {
       drawFocus(option, painter);
       return;
     }
+    if (element == PE_IndicatorToolBarHandle && !DrawsGrips()) {
+      drawGrip(option, painter);
+      return;
+    }
+    if (drawnApart(option, painter, placeFree(element),
+                   [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); }))
+      return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
  private:
+  // Draws a part into a picture of its own at the origin and puts the picture in place,
+  // so that the part looks the same wherever it stands and however much of it shows.
+  // Parts drawn inside such a part go straight into its picture.
+  template <class Draw>
+  bool drawnApart(const QStyleOption* option, QPainter* painter, bool wanted, Draw draw) const {
+    if (!wanted || m_apart || option->rect.isEmpty() || !pixelAligned(painter)) return false;
+    // Room for what a style draws just outside the rectangle it was given (focus rings).
+    const QRect area = option->rect.adjusted(-kApartMargin, -kApartMargin, kApartMargin, kApartMargin);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+      QPainter p(&picture);
+      p.setRenderHints(painter->renderHints());
+      p.setFont(painter->font());
+      p.translate(-area.topLeft());
+      m_apart = true;
+      draw(&p);
+      m_apart = false;
+    }
+    painter->drawPixmap(area.topLeft(), picture);
+    return true;
+  }
+
+  // Whether the style draws band grips and size grips at all (Adwaita draws neither),
+  // found once by drawing each into a small transparent picture.
+  bool DrawsGrips() const {
+    if (m_drawsGrips < 0)
+      m_drawsGrips = drewAnything(QSize(7, 20), [this](QPainter* p, QRect r) {
+        QStyleOption o;
+        o.rect = r;
+        o.palette = QApplication::palette();
+        o.state = State_Enabled | State_Horizontal;
+        baseStyle()->drawPrimitive(PE_IndicatorToolBarHandle, &o, p, nullptr);
+      });
+    return m_drawsGrips;
+  }
+  bool DrawsSizeGrips() const {
+    if (m_drawsSizeGrips < 0)
+      m_drawsSizeGrips = drewAnything(QSize(16, 16), [this](QPainter* p, QRect r) {
+        QStyleOptionSizeGrip o;
+        o.rect = r;
+        o.palette = QApplication::palette();
+        o.state = State_Enabled;
+        o.corner = Qt::BottomRightCorner;
+        baseStyle()->drawControl(CE_SizeGrip, &o, p, nullptr);
+      });
+    return m_drawsSizeGrips;
+  }
+
+  // Whether the style draws an access key's underline now: an underlined letter drawn
+  // differs from the plain one.
+  bool MnemonicsShown() const {
+    const QFontMetrics metrics(QApplication::font());
+    const QSize size(metrics.horizontalAdvance(QLatin1Char('M')) + 2, metrics.height() + 2);
+    auto draw = [&](const QString& text) {
+      QImage image(size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter p(&image);
+      p.setFont(QApplication::font());
+      baseStyle()->drawItemText(&p, image.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                                QApplication::palette(), true, text, QPalette::WindowText);
+      p.end();
+      return image;
+    };
+    return draw(QStringLiteral("&M")) != draw(QStringLiteral("M"));
+  }
+
+  void CheckMnemonics() {
+    const bool shown = MnemonicsShown();
+    if (shown == m_mnemonicsShown) return;
+    m_mnemonicsShown = shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      window->update();
+      for (QWidget* w : window->findChildren<QWidget*>()) w->update();
+    }
+  }
+
+  static constexpr int kApartMargin = 3;
   QString m_key;
   bool m_flatShortCombos;
+  bool m_mnemonicsShown = true;
+  mutable bool m_apart = false;
+  mutable int m_drawsGrips = -1, m_drawsSizeGrips = -1;
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // The toolkit's look: whatever Qt style the user chose (-style, the environment or the
-// desktop), under a thin layer of the toolkit's own. The layer keeps what the stored
-// layouts count on in every style (narrow tabs, small check marks, caption spacing),
-// makes focus plain to see, and draws the desktop's bevels and track bar thumbs from
-// the palette's roles, so that a style or a dark palette reaches them too.
+// desktop), under a thin layer of the toolkit's own. The layer keeps the desktop's
+// measures that the program gave (desktop_metrics.h: tab widths, mark sizes, caption
+// spacing) in every style, makes focus plain to see, and draws the desktop's bevels and
+// track bar thumbs from the palette's roles, so that a style or a dark palette reaches
+// them too.
 
 #include "toolkit/classes.h"
 

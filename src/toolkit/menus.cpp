@@ -1,6 +1,5 @@
 #include "toolkit/menus.h"
 
-#include "toolkit/application.h"
 #include "toolkit/events.h"
 #include "toolkit/hints.h"
 
@@ -32,7 +31,8 @@ TPopupMenu::TPopupMenu(QWidget* Owner) : QMenu(Owner) {}
 
 TMenuItem* TPopupMenu::Items(int Index) const {
   const auto list = actions();
-  return qobject_cast<TMenuItem*>(list[CheckIndex("Menu item", Index, int(list.size()))]);
+  return qobject_cast<TMenuItem*>(
+      list[CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Menu item index"), Index, int(list.size()))]);
 }
 
 void TPopupMenu::Popup(int X, int Y) { exec(QPoint(X, Y)); }
@@ -53,5 +53,5 @@ void HighlightFirstItem(QMenu* Menu) {
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QCoreApplication::sendEvent(Menu, &down);
   // Highlighting from code raises no input event of the window; the status bar must still follow.
-  if (Application) Application->InvalidateHint();
+  InvalidateHint();
 }

@@ -1,6 +1,6 @@
 #include "toolkit/page_control.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/events.h"
 
 #include <QChildEvent>
@@ -104,77 +104,6 @@ class RowWatcher : public QObject {
   QTabWidget* m_control;
 };
 
-
-// A screen reader hears the tabs as page tabs, the shown one selected.
-class TabAccessible : public TPartAccessible, public QAccessibleActionInterface {
- public:
-  using TPartAccessible::TPartAccessible;
-  QTabBar* bar() const { return static_cast<QTabBar*>(Owner()); }
-  bool isValid() const override { return bar() && Index() < bar()->count(); }
-  QString text(QAccessible::Text t) const override {
-    return isValid() && t == QAccessible::Name ? bar()->tabText(Index()) : QString();
-  }
-  QRect LocalRect() const override { return bar()->tabRect(Index()); }
-  QAccessible::Role role() const override { return QAccessible::PageTab; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    if (!isValid()) return s;
-    s.selectable = true;
-    s.focusable = true;
-    s.selected = bar()->currentIndex() == Index();
-    s.focused = s.selected && bar()->hasFocus();
-    s.invisible = !bar()->isVisible();
-    return s;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (isValid() && name == pressAction()) bar()->setCurrentIndex(Index());
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-class TabBarAccessible : public TPartsOwnerAccessible {
- public:
-  explicit TabBarAccessible(QTabBar* bar) : TPartsOwnerAccessible(bar, QAccessible::PageTabList) {}
-  int childCount() const override { return static_cast<QTabBar*>(widget())->count(); }
-  // The row reads as the page it shows, so that the reader entering it hears where it is.
-  QString text(QAccessible::Text t) const override {
-    const QString own = TPartsOwnerAccessible::text(t);
-    auto* bar = static_cast<QTabBar*>(widget());
-    if (t == QAccessible::Name && own.isEmpty() && bar->currentIndex() >= 0) return bar->tabText(bar->currentIndex());
-    return own;
-  }
-
- protected:
-  QAccessibleInterface* CreatePart(int index) const override {
-    return new TabAccessible(static_cast<QTabBar*>(widget()), index);
-  }
-};
-
-QAccessibleInterface* tabBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QTabBar") && qobject_cast<TPageControl*>(object->parent()))
-    return new TabBarAccessible(static_cast<QTabBar*>(object));
-  // Qt's stack of pages would be read as a "layered pane" each time the focus enters a
-  // page; as a plain pane with no name a screen reader passes over it, to the page.
-  if (className == QLatin1String("QStackedWidget") && qobject_cast<TPageControl*>(object->parent()))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-  return nullptr;
-}
-
-void notifySelection(QTabBar* bar, int index) {
-  if (!QAccessible::isActive() || index < 0) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
-  if (QAccessibleInterface* tab = iface ? iface->child(index) : nullptr) {
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent ev(tab, changed);
-    QAccessible::updateAccessibility(&ev);
-  }
-}
-
 }  // namespace
 
 TTabSheet::TTabSheet(TPageControl* PageControl) : QWidget(PageControl), m_pageControl(PageControl) {
@@ -203,8 +132,6 @@ QSize TTabSheet::sizeHint() const {
 }
 
 TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(tabBarFactory), true);
-  (void)factoryInstalled;
   setTabBar(new TabBar(this));
   tabBar()->setElideMode(Qt::ElideNone);
   new RowWatcher(this);
@@ -213,7 +140,8 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
 }
 
 TTabSheet* TPageControl::Pages(int Index) const {
-  return qobject_cast<TTabSheet*>(widget(CheckIndex("Page", Index, PageCount())));
+  return qobject_cast<TTabSheet*>(
+      widget(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Page index"), Index, PageCount())));
 }
 
 TTabSheet* TPageControl::ActivePage() const { return qobject_cast<TTabSheet*>(currentWidget()); }
@@ -245,45 +173,15 @@ void TPageControl::SheetChanged(TTabSheet* Sheet) {
 }
 
 void TPageControl::PageShown(int Index) {
-  notifySelection(tabBar(), m_shownIndex);
-  notifySelection(tabBar(), Index);
-  if (QAccessible::isActive()) {
-    QAccessibleEvent renamed(tabBar(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  }
+  QAccessible::State selected;
+  selected.selected = true;
+  Accessibility::NotifyPartState(tabBar(), m_shownIndex, selected);
+  Accessibility::NotifyPartState(tabBar(), Index, selected);
+  Accessibility::NotifyNameChanged(tabBar());
   m_shownIndex = Index;
   const bool byUser = !m_fromCode;
   if (auto* sheet = qobject_cast<TTabSheet*>(widget(Index))) Fire(sheet->OnShow, sheet);
   if (byUser) Fire(OnChange, this);
-}
-
-// The one place that decides whether a kept frame still fits: the frame is drawn again
-// whenever anything the style draws it from differs. A frame is kept only once it is
-// drawn a second time, as a cool bar gaining and losing a row draws it: the window's
-// first paint draws it once and needs no picture.
-const QPixmap* TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Option) {
-  const TFrameKey key{.Rect = Option.rect, .TabBarRect = Option.tabBarRect, .SelectedTabRect = Option.selectedTabRect,
-                      .TabBarSize = Option.tabBarSize, .LeftCorner = Option.leftCornerWidgetSize,
-                      .RightCorner = Option.rightCornerWidgetSize, .Shape = int(Option.shape),
-                      .State = int(Option.state), .Direction = int(Option.direction), .Ratio = devicePixelRatioF(),
-                      .Style = style(), .Palette = Option.palette.cacheKey()};
-  TFramePicture* made = nullptr;
-  for (TFramePicture& kept : m_frames)
-    if (kept.Seen && kept.Key == key) made = &kept;
-  if (!made) {
-    TFramePicture& seen = m_frames[size_t(m_nextFrame)];
-    m_nextFrame = 1 - m_nextFrame;
-    seen = {.Key = key, .Seen = true, .Picture = {}};
-    return nullptr;
-  }
-  if (!made->Picture.isNull()) return &made->Picture;
-  made->Picture = QPixmap(Option.rect.size() * key.Ratio);
-  made->Picture.setDevicePixelRatio(key.Ratio);
-  made->Picture.fill(Qt::transparent);
-  QPainter p(&made->Picture);
-  p.translate(-Option.rect.topLeft());
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &p, this);
-  return &made->Picture;
 }
 
 void TPageControl::paintEvent(QPaintEvent* Event) {
@@ -292,15 +190,11 @@ void TPageControl::paintEvent(QPaintEvent* Event) {
   initStyleOption(&frame);
   frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
   if (frame.rect.isEmpty()) return;
-  const QPixmap* picture = FramePicture(frame);
   QPainter p(this);
   // An opaque page covers the inside of the pane: only the ring of the frame shows.
   QRegion shown = Event->region() & frame.rect;
   if (QWidget* page = currentWidget(); page && page->isVisible() && page->autoFillBackground())
     shown -= QRect(page->mapTo(this, QPoint(0, 0)), page->size());
   p.setClipRegion(shown);
-  if (picture)
-    p.drawPixmap(frame.rect.topLeft(), *picture);
-  else
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
 }

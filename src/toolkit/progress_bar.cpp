@@ -1,7 +1,7 @@
 #include "toolkit/progress_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "toolkit/accessibility.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,36 +14,9 @@ namespace {
 
 constexpr int kBlockGap = 2;
 
-class ProgressBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit ProgressBarAccessible(TProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
-  TProgressBar* bar() const { return static_cast<TProgressBar*>(widget()); }
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                            : QAccessibleWidget::interface_cast(t);
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return QString::number(bar()->Position());
-    return QAccessibleWidget::text(t);
-  }
-  QVariant currentValue() const override { return bar()->Position(); }
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return bar()->Max(); }
-  QVariant minimumValue() const override { return bar()->Min(); }
-  QVariant minimumStepSize() const override { return 0; }
-};
-
-QAccessibleInterface* progressBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TProgressBar"))
-    if (auto* bar = qobject_cast<TProgressBar*>(object)) return new ProgressBarAccessible(bar);
-  return nullptr;
-}
-
 }  // namespace
 
 TProgressBar::TProgressBar(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(progressBarFactory), true);
-  (void)factoryInstalled;
   // The bar paints every pixel of itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -85,10 +58,7 @@ void TProgressBar::Move(int Value, bool Now) {
   const int position = std::clamp(Value, m_min, m_max);
   if (position != m_position) {
     m_position = position;
-    if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent event(this, m_position);
-      QAccessible::updateAccessibility(&event);
-    }
+    Accessibility::NotifyValue(this, m_position);
   }
   if (!Now) {
     update();

@@ -1,6 +1,6 @@
 #include "toolkit/status_bar.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/look.h"
@@ -33,41 +33,6 @@ void drawBevel(QPainter& p, const QWidget* bar, const QRect& r, TStatusPanelBeve
   look::DrawBevel(p, bar, r, QFrame::Panel, bevel == pbLowered);
 }
 
-// A screen reader sees each panel as its own text child of the bar.
-class PanelAccessible : public TPartAccessible {
- public:
-  using TPartAccessible::TPartAccessible;
-  TStatusBar* bar() const { return static_cast<TStatusBar*>(Owner()); }
-  bool isValid() const override { return bar() && Index() < bar()->Panels().Count(); }
-  QString text(QAccessible::Text t) const override {
-    if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-    return bar()->SimplePanel() ? bar()->SimpleText() : bar()->Panels()[Index()]->Text();
-  }
-  QRect LocalRect() const override { return bar()->SimplePanel() ? bar()->rect() : bar()->PanelRect(Index()); }
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.readOnly = true;
-    return s;
-  }
-};
-
-class StatusBarAccessible : public TPartsOwnerAccessible {
- public:
-  explicit StatusBarAccessible(TStatusBar* bar) : TPartsOwnerAccessible(bar, QAccessible::StatusBar) {}
-  TStatusBar* bar() const { return static_cast<TStatusBar*>(widget()); }
-  int childCount() const override { return bar()->SimplePanel() ? 1 : bar()->Panels().Count(); }
-
- protected:
-  QAccessibleInterface* CreatePart(int index) const override { return new PanelAccessible(bar(), index); }
-};
-
-QAccessibleInterface* statusBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TStatusBar"))
-    if (auto* bar = qobject_cast<TStatusBar*>(object)) return new StatusBarAccessible(bar);
-  return nullptr;
-}
-
 }  // namespace
 
 void TStatusPanel::SetText(const String& Value) {
@@ -93,14 +58,12 @@ TStatusPanel* TStatusPanels::Add() {
 }
 
 TStatusBar::TStatusBar(QWidget* Parent) : QWidget(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(statusBarFactory), true);
-  (void)factoryInstalled;
   setAutoFillBackground(true);
   resize(width(), 19);
   m_grip = new QSizeGrip(this);
   UpdateFontAndColors();
   SetAlign(alBottom);
-  Application->AddHintDisplay(this);
+  AddHintDisplay(this);
 }
 
 TStatusBar::~TStatusBar() = default;
@@ -109,7 +72,7 @@ void TStatusBar::SetSimplePanel(bool Value) {
   if (m_simplePanel == Value) return;
   m_simplePanel = Value;
   update();
-  NotifyPartChanged(this, -1, QAccessible::ObjectReorder);
+  Accessibility::NotifyPartChanged(this, -1, QAccessible::ObjectReorder);
 }
 
 void TStatusBar::SetSimpleText(const String& Value) {
@@ -117,7 +80,7 @@ void TStatusBar::SetSimpleText(const String& Value) {
   m_simpleText = Value;
   if (m_simplePanel) {
     update();
-    NotifyPartChanged(this, 0, QAccessible::NameChanged);
+    Accessibility::NotifyPartChanged(this, 0, QAccessible::NameChanged);
   }
 }
 
@@ -186,7 +149,7 @@ void TStatusBar::PanelChanged(const TStatusPanel* Panel, const String* OldText) 
     if (!measure) m_panels[i]->m_shownWidth = -1;
     if (!m_simplePanel) {
       update(measure ? ChangedText(PanelRect(i), m_panels[i], *OldText) : PanelRect(i));
-      NotifyPartChanged(this, i, QAccessible::NameChanged);
+      Accessibility::NotifyPartChanged(this, i, QAccessible::NameChanged);
     }
     return;
   }

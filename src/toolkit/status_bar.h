@@ -3,8 +3,8 @@
 // a single-text mode; a size grip; its own font or the system's; and, with AutoHint,
 // the current hint in panel 0 or the simple text.
 
-#include "toolkit/application.h"
 #include "toolkit/classes.h"
+#include "toolkit/hints.h"
 
 #include <QWidget>
 
@@ -40,7 +40,9 @@ class TStatusPanels {
  public:
   explicit TStatusPanels(TStatusBar* Bar) : m_bar(Bar) {}
   int Count() const { return int(m_items.size()); }
-  TStatusPanel* Items(int Index) const { return m_items[size_t(CheckIndex("Panel", Index, Count()))].get(); }
+  TStatusPanel* Items(int Index) const {
+    return m_items[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Panel index"), Index, Count()))].get();
+  }
   TStatusPanel* operator[](int Index) const { return Items(Index); }
   TStatusPanel* Add();
 

@@ -1,8 +1,9 @@
 #include "toolkit/std_ctrls.h"
 
+#include "toolkit/accessibility.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/events.h"
 #include "toolkit/look.h"
-#include "toolkit/std_ctrls_accessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -189,17 +190,22 @@ namespace {
 // into it stays within a millisecond or so a key.
 constexpr int kComboTextLimit = 1000;
 
+// The margins the desktop's edit keeps around a combo box's text, where the program gave
+// them; the field keeps its own otherwise.
+void useDesktopMargins(QLineEdit* Edit) {
+  if (const auto& m = DesktopMetrics().ComboTextMargins) Edit->setTextMargins(m->Left, m->Top, m->Right, m->Bottom);
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget* Parent) : QComboBox(Parent) {
-  InstallStandardControlsAccessible();
   // Typed text selects an item or nothing; it never becomes an item of its own.
   setInsertPolicy(QComboBox::NoInsert);
   // A drop-down box, as a new box is, gets its edit when it is first shown or asked for:
   // a stored description may yet make it a pick-only list, which needs none, and a box
   // on a page not yet shown needs none yet.
   m_editWanted = true;
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { NotifyComboItemShown(this); });
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { Accessibility::NotifyComboItemShown(this); });
   connect(this, &QComboBox::activated, this, [this] {
     // Qt also takes the field's text for the item it names as the window closes.
     if (m_windowClosing) return;
@@ -222,9 +228,7 @@ void TComboBox::EnsureEdit() {
   // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
   // pasted 19 000 characters; a text that long can name no item anyway.
   edit->setMaxLength(kComboTextLimit);
-  // The field's own padding is wider than a desktop edit's; the stored combo widths
-  // are chosen for the narrower one.
-  edit->setTextMargins(-2, 0, -1, 0);
+  useDesktopMargins(edit);
   // Wired where it is made rather than remembered: a field deleted by an earlier
   // switch to a pick-only list may have left this one its address.
   connect(edit, &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
@@ -358,9 +362,8 @@ bool TComboBox::event(QEvent* Event) {
     return true;
   }
   if (Event->type() == QEvent::Show) EnsureEdit();
-  // A style may give the field margins of its own when it polishes it; the stored
-  // widths are chosen for the desktop's narrow ones.
-  if (Event->type() == QEvent::ChildPolished && lineEdit()) lineEdit()->setTextMargins(-2, 0, -1, 0);
+  // A style may give the field margins of its own when it polishes it.
+  if (Event->type() == QEvent::ChildPolished && lineEdit()) useDesktopMargins(lineEdit());
   const bool done = QComboBox::event(Event);
   if (Event->type() == QEvent::Show && m_fitPending) FitItems();
   return done;
@@ -378,7 +381,7 @@ QSize TComboBox::minimumSizeHint() const {
 
 void TComboBox::focusInEvent(QFocusEvent* Event) {
   QComboBox::focusInEvent(Event);
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::focusOutEvent(QFocusEvent* Event) {
@@ -386,7 +389,7 @@ void TComboBox::focusOutEvent(QFocusEvent* Event) {
   m_windowClosing = Event->reason() == Qt::ActiveWindowFocusReason && window()->isHidden();
   QComboBox::focusOutEvent(Event);
   m_windowClosing = false;
-  NotifyComboEditFocus(this);
+  Accessibility::NotifyComboEditFocus(this);
 }
 
 void TComboBox::changeEvent(QEvent* Event) {
@@ -423,9 +426,8 @@ void TComboBox::ShowTextStart() {
 }
 
 TCheckListBox::TCheckListBox(QWidget* Parent) : QListWidget(Parent) {
-  InstallStandardControlsAccessible();
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) {
-    NotifyCheckEntryChanged(this, row(Item));
+    Accessibility::NotifyCheckEntryChanged(this, row(Item));
     if (!m_fromCode) Fire(OnClickCheck, this);
   });
 }
@@ -443,11 +445,11 @@ void TCheckListBox::SetItems(std::initializer_list<const char*> Items) {
 }
 
 bool TCheckListBox::Checked(int Index) const {
-  return item(CheckIndex("Item", Index, count()))->checkState() == Qt::Checked;
+  return item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()))->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::SetChecked(int Index, bool Value) {
-  QListWidgetItem* it = item(CheckIndex("Item", Index, count()));
+  QListWidgetItem* it = item(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Item index"), Index, count()));
   m_fromCode = true;
   it->setCheckState(Value ? Qt::Checked : Qt::Unchecked);
   m_fromCode = false;

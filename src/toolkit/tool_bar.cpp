@@ -1,14 +1,11 @@
 #include "toolkit/tool_bar.h"
 
-#include "toolkit/cool_band.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/desktop_metrics.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
-#include "toolkit/tool_bar_menus.h"
 
-#include <QAccessible>
-#include <QCoreApplication>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QFrame>
@@ -29,35 +26,6 @@ constexpr int kTextPadX = 14;
 constexpr int kIconTextGap = 4;
 constexpr int kEdge = 2;
 constexpr QSize kDefaultImage{16, 16};
-// The toolkit's own word for the chevron, in the user's language, as a screen reader
-// names it.
-constexpr char kChevronName[] = "Другие кнопки";
-
-// The toolkit's own words for a bar that no label names, after what it is: a row of
-// buttons that all drop menus is the window's menu, any other a bar of buttons.
-constexpr char kMenuBarName[] = QT_TRANSLATE_NOOP("TToolBar", "Menu");
-constexpr char kButtonBarName[] = QT_TRANSLATE_NOOP("TToolBar", "Tool bar");
-
-// A bar reads by the label in front of it, its band's text, or else by what it is; its
-// caption is never shown, so a person would not know it by that.
-class ToolBarAccessible : public QAccessibleWidget {
- public:
-  explicit ToolBarAccessible(TToolBar* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
-  QString text(QAccessible::Text t) const override {
-    const QString own = QAccessibleWidget::text(t);
-    if (t != QAccessible::Name || !own.isEmpty()) return own;
-    auto* bar = static_cast<TToolBar*>(widget());
-    if (auto* band = qobject_cast<TCoolBand*>(bar->parentWidget()); band && !band->Text().isEmpty())
-      return band->Text();
-    bool menus = false, others = false;
-    for (int i = 0; i < bar->ButtonCount(); ++i) {
-      const TToolButton* b = bar->Buttons(i);
-      if (b->IsGap()) continue;
-      (b->IsMenuButton() ? menus : others) = true;
-    }
-    return QCoreApplication::translate("TToolBar", menus && !others ? kMenuBarName : kButtonBarName);
-  }
-};
 
 // The chevron is its own sign of a menu: it draws no menu arrow beside it. The keyboard
 // mode highlights it as it does a button.
@@ -77,56 +45,10 @@ class ChevronButton : public QToolButton {
   }
 };
 
-// Highlighted, the chevron is what a screen reader takes for the focus, as a button is.
-class ChevronAccessible : public QAccessibleWidget {
- public:
-  explicit ChevronAccessible(ChevronButton* chevron) : QAccessibleWidget(chevron, QAccessible::ButtonMenu) {}
-  ChevronButton* chevron() const { return static_cast<ChevronButton*>(widget()); }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.hasPopup = true;
-    s.expanded = chevron()->menu() && chevron()->menu()->isVisible();
-    s.pressed = chevron()->isDown();
-    s.hotTracked = chevron()->underMouse() || chevron()->highlighted;
-    if (chevron()->highlighted) s.focused = true;
-    return s;
-  }
-  QStringList actionNames() const override { return {showMenuAction()}; }
-  void doAction(const QString& name) override {
-    if (name != showMenuAction()) return;
-    // The menu runs its own event loop; do not hold the screen reader's call meanwhile.
-    QPointer<ChevronButton> c = chevron();
-    QTimer::singleShot(0, c, [c] {
-      if (c) c->showMenu();
-    });
-  }
-};
-
-QAccessibleInterface* toolBarFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TToolBar"))
-    if (auto* bar = qobject_cast<TToolBar*>(object)) return new ToolBarAccessible(bar);
-  if (className == QLatin1String("QToolButton"))
-    if (auto* chevron = dynamic_cast<ChevronButton*>(object)) return new ChevronAccessible(chevron);
-  return nullptr;
-}
-
-void notifyFocus(QWidget* w, bool focused) {
-  if (!QAccessible::isActive()) return;
-  QAccessible::State changed;
-  changed.focused = true;
-  QAccessibleStateChangeEvent state(w, changed);
-  QAccessible::updateAccessibility(&state);
-  if (focused) {
-    QAccessibleEvent focus(w, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
-}
-
 }  // namespace
 
-TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent), m_menus(new TToolBarMenus(this)) {
-  static const bool factoryInstalled = (QAccessible::installFactory(toolBarFactory), true);
-  (void)factoryInstalled;
+TToolBar::TToolBar(QWidget* Parent) : QWidget(Parent) {
+  MakeMenuTracking();
   setAutoFillBackground(!m_transparent);
   SetEdgeBorders(m_edgeBorders);
 }
@@ -139,7 +61,7 @@ TToolBar::~TToolBar() {
 }
 
 TToolButton* TToolBar::Buttons(int Index) const {
-  return m_buttons[size_t(CheckIndex("Button", Index, ButtonCount()))];
+  return m_buttons[size_t(CheckIndex(QT_TRANSLATE_NOOP("EIndexError", "Button index"), Index, ButtonCount()))];
 }
 
 void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
@@ -150,11 +72,9 @@ void TToolBar::AddButton(TToolButton* Button, ButtonKey) {
 void TToolBar::RemoveButton(TToolButton* Button, ButtonKey) {
   m_buttons.erase(std::remove(m_buttons.begin(), m_buttons.end(), Button), m_buttons.end());
   m_overflow.erase(std::remove(m_overflow.begin(), m_overflow.end(), Button), m_overflow.end());
-  m_menus->Forget(Button);
+  ForgetTracked(Button);
   Relayout();
 }
-
-void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) { m_menus->Track(Button, ByKeyboard); }
 
 void TToolBar::RepaintButtons() {
   for (TToolButton* b : m_buttons) b->update();
@@ -410,6 +330,11 @@ void TToolBar::Relayout() {
   updateGeometry();
 }
 
+int TToolBar::LeastLength() const {
+  const QMargins f = Frame();
+  return ChevronExtent() + (m_vertical ? f.top() + f.bottom() : f.left() + f.right());
+}
+
 int TToolBar::ChevronExtent() const { return style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this); }
 
 void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
@@ -428,7 +353,10 @@ void TToolBar::SetOverflow(size_t Fitting, const std::vector<QRect>& Rects) {
   if (!m_chevron) {
     m_chevron = new ChevronButton(this);
     m_chevron->setObjectName(QStringLiteral("Chevron"));
-    m_chevron->setAccessibleName(QString::fromUtf8(kChevronName));
+    // The program's name for it, or else the toolkit's own in the user's language, as a
+    // screen reader reads it.
+    const String& name = DesktopMetrics().ChevronName;
+    m_chevron->setAccessibleName(name.isEmpty() ? tr("More buttons") : name);
     m_chevron->setAutoRaise(true);
     m_chevron->setFocusPolicy(Qt::NoFocus);
     m_chevron->setPopupMode(QToolButton::InstantPopup);
@@ -472,7 +400,7 @@ void TToolBar::SetChevronHighlighted(bool Value) {
   if (!m_chevron || ChevronHighlighted() == Value) return;
   static_cast<ChevronButton*>(m_chevron)->highlighted = Value;
   m_chevron->update();
-  notifyFocus(m_chevron, Value);
+  Accessibility::NotifyHighlight(m_chevron, Value);
 }
 
 void TToolBar::DropChevronMenu(bool ByKeyboard) {
@@ -484,6 +412,8 @@ void TToolBar::DropChevronMenu(bool ByKeyboard) {
 }
 
 QWidget* TToolBar::Chevron() const { return m_chevron && !m_chevron->isHidden() ? m_chevron : nullptr; }
+
+bool TToolBar::IsChevron(const QWidget* Widget) const { return Widget && Widget == m_chevron; }
 
 void TToolBar::FillChevronMenu() {
   TPopupMenu* menu = ChevronMenu();

@@ -82,6 +82,11 @@ class TToolBar : public QWidget, public TControl {
   // and the menu it drops of the buttons that do not fit; nullptr while all fit.
   QWidget* Chevron() const;
   TPopupMenu* ChevronMenu() const;
+  // Whether Widget is the bar's chevron, shown or not.
+  bool IsChevron(const QWidget* Widget) const;
+  // The least length along its row (its column, while vertical) that still shows the
+  // chevron whole, with the bar's frame.
+  int LeastLength() const;
   // Whether the chevron's menu lists Button, as it does not fit.
   bool InChevron(const TToolButton* Button) const;
   // The keyboard mode highlights the chevron as it does a button, and drops its menu,
@@ -130,6 +135,10 @@ class TToolBar : public QWidget, public TControl {
   QSize Cell() const;
   QMargins Frame() const;
   void RepaintButtons();
+  // The tracking of the buttons' menus (tool_bar_menus.cpp): made with the bar, and told
+  // of each button that leaves it.
+  void MakeMenuTracking();
+  void ForgetTracked(const TToolButton* Button);
 
   String m_caption;
   std::vector<TToolButton*> m_buttons;
@@ -154,7 +163,7 @@ class TToolBar : public QWidget, public TControl {
   int m_rows = 1;
   QPointer<TImageList> m_images;
   QPointer<TImageList> m_hotImages;
-  TToolBarMenus* m_menus;
+  TToolBarMenus* m_menus = nullptr;
   // The buttons that do not fit, in their order, and the chevron that lists them.
   std::vector<TToolButton*> m_overflow;
   QToolButton* m_chevron = nullptr;

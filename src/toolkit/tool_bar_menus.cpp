@@ -1,11 +1,50 @@
-#include "toolkit/tool_bar_menus.h"
+// The tool bar as a desktop menu bar: the tracking of its buttons' menus, a part of the
+// tool bar. The button that drops a menu tracks it; pointing at or pressing another
+// menu button while one is open moves to its menu, Left and Right step to the
+// neighbours' menus, and Esc or a click elsewhere closes it. The keyboard mode that
+// reaches the bars is the window's (TKeyboardMode).
 
-#include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
+
+#include "toolkit/keys.h"
+#include "toolkit/menus.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QTimer>
+
+#include <vector>
+
+class TToolBarMenus : public QObject {
+ public:
+  explicit TToolBarMenus(TToolBar* Bar);
+
+  // Drops Button's menu and follows the user from menu to menu until one closes for good.
+  void Track(TToolButton* Button, bool ByKeyboard);
+  // The button whose menu is open now, if any.
+  TToolButton* Tracking() const { return m_tracking; }
+  // A button leaves the bar: forget it.
+  void Forget(const TToolButton* Button);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* E) override;
+
+ private:
+  TToolButton* ButtonAt(QPoint Global) const;
+  // The visible buttons that drop a menu on press, in their order.
+  std::vector<TToolButton*> MenuButtons() const;
+  TToolButton* Neighbour(TToolButton* From, int Step) const;
+  bool MoveTo(QMenu* Menu, TToolButton* To, bool ByKeyboard);
+
+  TToolBar* m_bar;
+  // While a menu is tracked: the button whose menu is open and where to go next.
+  TToolButton* m_tracking = nullptr;
+  TToolButton* m_next = nullptr;
+  bool m_nextByKeyboard = false;
+};
 
 namespace {
 
@@ -14,6 +53,12 @@ void firstItemActive(QMenu* menu) { HighlightFirstItem(menu); }
 }  // namespace
 
 TToolBarMenus::TToolBarMenus(TToolBar* Bar) : QObject(Bar), m_bar(Bar) {}
+
+void TToolBar::MakeMenuTracking() { m_menus = new TToolBarMenus(this); }
+
+void TToolBar::TrackMenu(TToolButton* Button, bool ByKeyboard) { m_menus->Track(Button, ByKeyboard); }
+
+void TToolBar::ForgetTracked(const TToolButton* Button) { m_menus->Forget(Button); }
 
 void TToolBarMenus::Forget(const TToolButton* Button) {
   if (m_tracking == Button) m_tracking = nullptr;
@@ -95,7 +140,7 @@ bool TToolBarMenus::eventFilter(QObject* Watched, QEvent* E) {
         break;
       }
       // Alt with another button's access key goes straight to that button's menu.
-      if ((k->modifiers() & Qt::AltModifier) && k->key() && k->key() < Qt::Key_Escape) {
+      if ((k->modifiers() & Qt::AltModifier) && IsPrintableKey(k->key())) {
         const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
         for (TToolButton* b : MenuButtons())
           if (b->shortcut() == pressed) return b == m_tracking || moveTo(b, true);

@@ -1,13 +1,12 @@
 #include "toolkit/tool_button.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/events.h"
 #include "toolkit/graphics.h"
 #include "toolkit/look.h"
 #include "toolkit/menus.h"
 #include "toolkit/tool_bar.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,69 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-class ToolButtonAccessible : public QAccessibleWidget {
- public:
-  explicit ToolButtonAccessible(TToolButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-  TToolButton* button() const { return static_cast<TToolButton*>(widget()); }
-
-  QAccessible::Role role() const override {
-    const TToolButton* b = button();
-    if (b->IsGap()) return QAccessible::Separator;
-    if (b->Style() == tbsDropDown) return QAccessible::ButtonDropDown;
-    if (b->IsMenuButton()) return QAccessible::ButtonMenu;
-    // The screen reader's bridge knows no toggle-button role; a check box is how it says
-    // "stays down until pressed again", with the pressed state as checked.
-    if (b->Style() == tbsCheck) return QAccessible::CheckBox;
-    return QAccessible::Button;
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-      return button()->IsGap() ? QString() : StripAccelerator(button()->Caption());
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    const TToolButton* b = button();
-    if (b->Style() == tbsCheck) {
-      s.checkable = true;
-      s.checked = b->Down();
-    }
-    s.pressed = b->Down() || b->isDown() || b->MenuOpen();
-    s.hasPopup = b->DropdownMenu() && (b->Style() == tbsDropDown || b->IsMenuButton());
-    s.expanded = b->MenuOpen();
-    s.hotTracked = b->Hot() || b->Highlighted();
-    if (b->Highlighted()) s.focused = true;
-    return s;
-  }
-  QStringList actionNames() const override {
-    const TToolButton* b = button();
-    if (b->IsGap() || !b->isEnabled()) return {};
-    if (b->IsMenuButton()) return {showMenuAction()};
-    QStringList names{b->Style() == tbsCheck ? toggleAction() : pressAction()};
-    if (b->Style() == tbsDropDown && b->DropdownMenu()) names << showMenuAction();
-    return names;
-  }
-  void doAction(const QString& name) override {
-    if (!actionNames().contains(name)) return;
-    // A menu runs its own event loop; do not hold the screen reader's call meanwhile.
-    QPointer<TToolButton> b = button();
-    const bool menu = name == showMenuAction();
-    QTimer::singleShot(0, b, [b, menu] {
-      if (!b) return;
-      if (menu)
-        b->DropMenu();
-      else
-        b->click();
-    });
-  }
-};
-
-QAccessibleInterface* toolButtonFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("TToolButton"))
-    if (auto* button = qobject_cast<TToolButton*>(object)) return new ToolButtonAccessible(button);
-  return nullptr;
-}
 
 // A marked button lies on a light wash of the selection colour.
 void paintMark(QWidget* button, QPainter& p) {
@@ -112,8 +48,6 @@ String StripAccelerator(const String& Caption) {
 }
 
 TToolButton::TToolButton(QWidget* Parent) : QAbstractButton(Parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(toolButtonFactory), true);
-  (void)factoryInstalled;
   setFocusPolicy(Qt::NoFocus);
   connect(this, &QAbstractButton::clicked, this, [this] { Clicked(); });
   m_bar = qobject_cast<TToolBar*>(Parent);
@@ -379,16 +313,11 @@ void TToolButton::SetHighlighted(bool Value, MenuKey) {
   m_highlighted = Value;
   update();
   NotifyState();
-  if (Value && QAccessible::isActive()) {
-    QAccessibleEvent ev(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&ev);
-  }
+  if (Value) Accessibility::NotifyFocus(this);
 }
 
 void TToolButton::NotifyState() {
-  if (!QAccessible::isActive()) return;
   QAccessible::State changed;
   changed.pressed = changed.checked = changed.expanded = changed.focused = true;
-  QAccessibleStateChangeEvent ev(this, changed);
-  QAccessible::updateAccessibility(&ev);
+  Accessibility::NotifyState(this, changed);
 }

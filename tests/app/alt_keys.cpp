@@ -1,6 +1,7 @@
 // Alt with a letter is a command key in every edit of the window: the access keys of
 // the menu tool bar open their menus, any other letter types nothing.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

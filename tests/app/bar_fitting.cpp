@@ -2,6 +2,7 @@
 // needs, the grip only where a band can be dragged, and a window that cannot shrink
 // into overlapping bars.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

@@ -2,6 +2,7 @@
 // either shown whole or listed in the chevron's menu, and an entry does what the
 // button would do, its hint reaching the status bar.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"
@@ -253,7 +254,8 @@ class ChevronTest : public ui::MenuFormTest {
     QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(Form1->ToolBar1->Chevron());
     QVERIFY(chevron);
     QVERIFY(chevron->role() == QAccessible::ButtonMenu || chevron->role() == QAccessible::PushButton);
-    QCOMPARE(chevron->text(QAccessible::Name), QString("Другие кнопки"));
+    // The toolkit's own word, in the tests' language; app/locale reads it in Russian.
+    QCOMPARE(chevron->text(QAccessible::Name), QString("More buttons"));
     QCOMPARE(chevron->parent()->object(), Form1->ToolBar1);
   }
 };

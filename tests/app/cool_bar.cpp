@@ -2,13 +2,16 @@
 // grips, dragged along their rows and across them, the window following the bar's
 // height, and the address edit feeding status panel 1.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
+#include "toolkit/look.h"
 #include "toolkit/status_bar.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
+#include "repaint.h"
 #include "ui.h"
 
 #include <QAccessible>
@@ -51,7 +54,10 @@ class CoolBarTest : public QObject {
   Q_OBJECT
  private slots:
   void init() { ui::OpenForm(); }
-  void cleanup() { ui::CloseForm(); }
+  void cleanup() {
+    ui::CloseForm();
+    if (StyleName() != "Fusion") UseStyle("Fusion");
+  }
 
   void startsWithThreeRows() {
     TCoolBar* bar = Form1->CoolBar1;
@@ -146,37 +152,39 @@ class CoolBarTest : public QObject {
   // below moves with what it showed instead of being painted again. After every move the
   // window shows exactly what painting it afresh shows: nothing stale, nothing shifted.
   void movedPageAreaShowsWhatAFreshPaintShows_data() {
+    QTest::addColumn<QString>("style");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("windowHeight");  // 0: as the window opens
     QTest::addColumn<bool>("vertical");
-    QTest::newRow("tool bar page") << 1 << 0 << false;
-    QTest::newRow("cool bar page") << 0 << 0 << false;
-    QTest::newRow("progress bar page, taller window") << 4 << 520 << false;
-    QTest::newRow("upright bar") << 0 << 0 << true;
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+      QTest::addRow("%s, tool bar page", style) << style << 1 << 0 << false;
+      QTest::addRow("%s, cool bar page", style) << style << 0 << 0 << false;
+      QTest::addRow("%s, progress bar page, taller window", style) << style << 4 << 520 << false;
+      QTest::addRow("%s, upright bar", style) << style << 0 << 0 << true;
+    }
   }
   void movedPageAreaShowsWhatAFreshPaintShows() {
+    QFETCH(QString, style);
     QFETCH(int, page);
     QFETCH(int, windowHeight);
     QFETCH(bool, vertical);
+    // The repaint code differs by style: rounded frames, gradients, grips drawn or not.
+    ui::CloseForm();
+    QVERIFY2(UseStyle(style), "the style is installed by scripts/install-deps");
+    ui::OpenForm();
     // A caret that blinks between the two pictures would differ.
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     auto restore = qScopeGuard([flash] { QGuiApplication::styleHints()->setCursorFlashTime(flash); });
     if (windowHeight) Form1->resize(Form1->width(), windowHeight);
     ui::ShowPage(page);
-    auto shown = [] {
-      QCoreApplication::processEvents();
-      return Form1->screen()->grabWindow(Form1->winId(), 0, 0, Form1->width(), Form1->height()).toImage()
-          .convertToFormat(QImage::Format_RGB32);
-    };
-    auto fresh = [] { return Form1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    QCOMPARE(shown(), fresh());
+    QCOMPARE(repaint::Stale(Form1), QString());
 
     TCoolBar* bar = Form1->CoolBar1;
     if (vertical) {
       QTest::mouseClick(Form1->CheckBox5, Qt::LeftButton);
       QVERIFY(bar->Vertical());
-      QCOMPARE(shown(), fresh());
+      QCOMPARE(repaint::Stale(Form1), QString());
     }
     TCoolBand* address = band(2);
     QTest::mousePress(address, Qt::LeftButton, {}, address->GripRect().center());
@@ -195,22 +203,20 @@ class CoolBarTest : public QObject {
       QTest::mouseMove(address, address->mapFrom(bar, p));
       const int across = vertical ? bar->width() : bar->height();
       if (heights.isEmpty() || heights.back() != across) heights << across;
-      const QImage now = shown();
-      if (now != fresh()) {
-        ui::Screenshot(QPixmap::fromImage(now), "coolbar-stale-page-area");
-        QFAIL(qPrintable(QString("the window differs from a fresh paint after the move to (%1, %2)")
-                             .arg(p.x())
-                             .arg(p.y())));
+      if (const QString stale = repaint::Stale(Form1); !stale.isEmpty()) {
+        ui::Screenshot(QPixmap::fromImage(repaint::Shown(Form1)), "coolbar-stale-" + style);
+        ui::Screenshot(QPixmap::fromImage(repaint::Fresh(Form1)), "coolbar-fresh-" + style);
+        QFAIL(qPrintable(QString("after the move to (%1, %2): %3").arg(p.x()).arg(p.y()).arg(stale)));
       }
     }
     QTest::mouseRelease(address, Qt::LeftButton, {}, address->mapFrom(bar, path.back()));
     // The bar did gain and lose rows on the way.
     QVERIFY2(heights.size() >= 6, qPrintable(QString::number(heights.size())));
-    QCOMPARE(shown(), fresh());
+    QCOMPARE(repaint::Stale(Form1), QString());
     // The window resized by its user: the frames of the panels and of the pages follow.
     for (QSize size : {QSize(560, 400), QSize(760, 470), QSize(760, 430), QSize(600, 430)}) {
       Form1->resize(size);
-      QCOMPARE(shown(), fresh());
+      QCOMPARE(repaint::Stale(Form1), QString());
     }
   }
 

@@ -1,6 +1,7 @@
 // The "TCoolBar" page as a person uses it: its boxes change the cool bar at once, and
 // "Apply" gives the checked bands the three band options.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

@@ -2,6 +2,7 @@
 // coloured under the pointer, the multi-line tooltips and the status texts, the groups,
 // the push button held down, and the two drop-down arrows.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

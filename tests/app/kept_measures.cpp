@@ -4,6 +4,7 @@
 // and the hint of whatever comes under a pointer that does not move. Each is checked
 // against the window measured afresh, with the style put on anew.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

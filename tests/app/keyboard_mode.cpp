@@ -4,6 +4,7 @@
 // stretch the bands just as the same drags do. What is highlighted is drawn so, its hint
 // is in the status bar, and a screen reader is told of it.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"
@@ -594,7 +595,7 @@ class KeyboardModeTest : public QObject {
     key(Qt::Key_End);
     QWidget* chevron = Form1->ToolBar1->Chevron();
     QVERIFY(chevron && focused(chevron));
-    QCOMPARE(name(chevron), QString("Другие кнопки"));
+    QCOMPARE(name(chevron), QString("More buttons"));
   }
 };
 

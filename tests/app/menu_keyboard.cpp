@@ -3,6 +3,7 @@
 // menu, Esc in it goes back to its button, Esc or a click leaves; the status bar follows
 // and nothing is typed meanwhile.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

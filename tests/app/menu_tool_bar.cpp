@@ -2,6 +2,7 @@
 // the menus they drop with the mouse or Alt and a Cyrillic key, the moves between open
 // menus, the items' status texts in panel 0, and "Закрыть" ending the program.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

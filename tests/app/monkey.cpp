@@ -19,6 +19,7 @@
 // release, a press, a move, a release, the settling). MONKEY_TIMES names a file that
 // receives every step's time, for a table over many processes (tests/tools/soak_report).
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "step_times.h"
@@ -34,6 +35,8 @@
 #include "toolkit/tool_bar.h"
 #include "toolkit/tool_button.h"
 #include "toolkit/track_bar.h"
+#include "repaint.h"
+#include "toolkit/look.h"
 #include "ui.h"
 
 #include <QAbstractItemView>
@@ -42,6 +45,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QPointer>
 #include <QSizeGrip>
 #include <QStyle>
@@ -68,6 +73,8 @@ const QString kReplay = ReplayCommand(kSanitized);
 
 // Steps per seed in the suite: a few seconds a seed, in either build.
 constexpr int kSuiteEvents = kSanitized ? 1500 : 3000;
+// Steps per style with the fresh-paint check after each, which paints the whole window.
+constexpr int kPaintEvents = kSanitized ? 300 : 1500;
 // The long process comes about once in 3700 steps; this step of every run has it, so
 // that a short run has it too.
 constexpr int kLongProcessStep = 1000;
@@ -171,6 +178,9 @@ class Monkey {
   int LongRuns() const { return m_longRuns; }
   const StepTimes& Times() const { return m_times; }
 
+  // After every check, the window must also show what painting it afresh shows.
+  void CheckPaint(bool On) { m_checkPaint = On; }
+
   void DriveMenu(QPointer<QMenu> Menu);
   void DialogShown(QDialog* Dialog);
 
@@ -180,6 +190,7 @@ class Monkey {
   void Act();
   void Settle();
   QString Broken() const;
+  QString StalePixels() const;
   void Note(const QString& What);
   QString Failure(const QString& What) const;
   void Record();
@@ -244,6 +255,7 @@ class Monkey {
   int m_windows = 0;
   int m_longRuns = 0;
   bool m_allowLong = false;
+  bool m_checkPaint = false;
   QPoint m_held;  // where the held button was pressed, in the window
   Qt::MouseButton m_heldButton = Qt::NoButton;
   QStringList m_errors;  // faults seen while a step ran: messages, stuck menus
@@ -308,6 +320,7 @@ QString Monkey::Run(int Events) {
       if (fault.isEmpty()) OpenWindow();
     } else if ((m_step + 1) % m_batch == 0 || m_step + 1 == Events) {
       fault = Broken();
+      if (fault.isEmpty()) fault = StalePixels();
     }
     if (!fault.isEmpty()) break;
     Record();
@@ -648,6 +661,17 @@ QString Monkey::Broken() const {
     }
   if (windows) return "a popup stayed open after the step";
   return {};
+}
+
+// No repaint of the step left stale pixels behind, in whatever style the run has.
+QString Monkey::StalePixels() const {
+  if (!m_checkPaint) return {};
+  const QString stale = repaint::Stale(Form1);
+  if (!stale.isEmpty()) {
+    ui::Screenshot(QPixmap::fromImage(repaint::Shown(Form1)), "monkey-stale-" + StyleName());
+    ui::Screenshot(QPixmap::fromImage(repaint::Fresh(Form1)), "monkey-fresh-" + StyleName());
+  }
+  return stale;
 }
 
 // Ends whatever a step left half done: a held button, an open list or menu, a window
@@ -1189,6 +1213,46 @@ class MonkeyTest : public QObject {
     m_times.Add(monkey.Times());
     if (const QString file = qEnvironmentVariable("MONKEY_TIMES"); !file.isEmpty() && !m_times.Save(file))
       QFAIL(qPrintable("cannot write " + file));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // Every kind of step repaints exactly what it changed, in every style: after each one
+  // the window shows what painting it afresh shows. MONKEY_SEEDS and MONKEY_EVENTS
+  // replay a failure here as they do for the seeds above.
+  void freshPaintInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("events");
+    std::vector<int> seeds = SeedsFromEnv();
+    if (seeds.empty()) seeds = {21};
+    const int events = EnvInt("MONKEY_EVENTS", kPaintEvents);
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+      for (int seed : seeds) QTest::addRow("%s seed %d", style, seed) << style << seed << events;
+  }
+  void freshPaintInEveryStyle() {
+    QFETCH(QString, style);
+    QFETCH(int, seed);
+    QFETCH(int, events);
+    QVERIFY2(UseStyle(style), "the style is installed by scripts/install-deps");
+    // A caret that blinks between the two pictures would differ.
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    auto restore = qScopeGuard([flash] {
+      QGuiApplication::styleHints()->setCursorFlashTime(flash);
+      UseStyle("Fusion");
+    });
+    Monkey monkey(uint64_t(seed), EnvInt("MONKEY_BATCH", 1), qEnvironmentVariableIntValue("MONKEY_TRACE"));
+    monkey.CheckPaint(true);
+    QElapsedTimer clock;
+    clock.start();
+    QString fault = monkey.Run(events);
+    std::printf("%s, seed %d: %d events with the fresh-paint check in %.1f s\n", qPrintable(style), seed,
+                monkey.Steps(), clock.elapsed() / 1000.0);
+    std::fflush(stdout);
+    if (!fault.isEmpty())
+      fault += QString("\n  this check replays in build/ with: MONKEY_SEEDS=%1 MONKEY_EVENTS=%2 tests/app_monkey "
+                       "\"freshPaintInEveryStyle:%3 seed %1\" (and the suite's QT_QPA_PLATFORM=offscreen)")
+                   .arg(seed).arg(monkey.Steps() + 1).arg(style);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 

@@ -4,6 +4,7 @@
 // only a part, some from pictures the control keeps, and a picture kept too long or a
 // part left out would show here as a difference from the whole paint.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

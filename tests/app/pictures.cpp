@@ -2,6 +2,7 @@
 // background pictures and the two icons, checked pixel by pixel where a fault would
 // show, and laid out on a contact sheet for a person to judge.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/graphics.h"

@@ -2,6 +2,7 @@
 // process that holds the event loop while it steps the second bar 5000 times.
 
 #include "editors.h"
+#include "form.h"
 #include "main_form.h"
 #include "pages/long_process.h"
 #include "shown.h"

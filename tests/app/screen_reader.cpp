@@ -7,6 +7,7 @@
 // suite runs once more on an accessibility bus (app/screen_reader-atspi), where the
 // checks of what is told take part; on the offscreen platform they are skipped.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

@@ -2,6 +2,7 @@
 // chosen in the combo box goes to the panels checked in the list at that moment.
 
 #include "editors.h"
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/page_control.h"

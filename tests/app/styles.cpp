@@ -4,6 +4,7 @@
 // the page switcher and texts read well on their ground. A contact sheet of every page is
 // saved to screenshots/styles/.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"
@@ -16,12 +17,18 @@
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
 #include "toolkit/track_bar.h"
+#include "menus.h"
+#include "repaint.h"
 #include "ui.h"
 
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
+#include <QSizeGrip>
 #include <QTabBar>
 
 namespace {
@@ -236,6 +243,114 @@ class StylesTest : public QObject {
                               .arg(lowered ? "lowered" : "raised")
                               .arg(top).arg(bottom).arg(left).arg(right).arg(qGray(ground.rgb()))));
     }
+  }
+
+  // Every style shows where a band is dragged and where the window is resized: the grips
+  // stand out from their ground, in a row and in a column, though some styles draw none.
+  void gripsShowInEveryStyle_data() { styles(); }
+  void gripsShowInEveryStyle() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    auto marked = [](const QImage& image, const QRect& area, const QColor& ground) {
+      const int dpr = int(image.devicePixelRatio());
+      const QRect r(area.topLeft() * dpr, area.size() * dpr);
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (std::abs(luma(image.pixelColor(x, y)) - luma(ground)) >= 24) ++n;
+      return n;
+    };
+    for (bool upright : {true, false}) {
+      Form1->CoolBar1->SetVertical(upright);
+      TCoolBand* band = Form1->CoolBar1->Bands()[0];
+      const int grip = marked(band->grab().toImage(), band->GripRect(), band->palette().color(QPalette::Window));
+      QVERIFY2(grip >= 8, qPrintable(QString("%1 marked pixels in the grip of %2 band").arg(grip).arg(upright ? "an upright" : "a")));
+    }
+    TStatusBar* bar = Form1->StatusBar1;
+    const QWidget* sizeGrip = bar->findChild<QSizeGrip*>();
+    QVERIFY(sizeGrip && sizeGrip->isVisible());
+    const QRect cornerRect = sizeGrip->geometry();
+    const QImage withGrip = bar->grab().toImage();
+    const int corner = marked(withGrip, cornerRect, bar->palette().color(QPalette::Window));
+    QVERIFY2(corner >= 8, qPrintable(QString("%1 marked pixels in the size grip").arg(corner)));
+    shot(style, "grips");
+    // "SizeGrip" cleared takes the marks away.
+    ui::ShowPage(2);
+    QTest::mouseClick(Form1->CheckBoxSB2, Qt::LeftButton);
+    QVERIFY(!bar->SizeGrip());
+    const QImage without = bar->grab().toImage();
+    const int dpr = int(withGrip.devicePixelRatio());
+    int gone = 0;
+    for (int y = cornerRect.top() * dpr; y < (cornerRect.bottom() + 1) * dpr; ++y)
+      for (int x = cornerRect.left() * dpr; x < (cornerRect.right() + 1) * dpr; ++x)
+        if (std::abs(luma(withGrip.pixelColor(x, y)) - luma(without.pixelColor(x, y))) >= 24) ++gone;
+    QVERIFY2(gone >= 8, qPrintable(QString("%1 pixels changed in the corner").arg(gone)));
+  }
+
+  // The track bar page's combo boxes stand in one column: a box that must grow to show
+  // its longest item ("tmBottomRight") takes the column with it, so that the four keep
+  // one right edge, and every item shows whole.
+  void comboColumnKeepsOneRightEdge_data() { styles(); }
+  void comboColumnKeepsOneRightEdge() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    ui::ShowPage(3);
+    for (TComboBox* combo : {Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5}) {
+      QCOMPARE(combo->geometry().right(), Form1->ComboBox2->geometry().right());
+      QCOMPARE(combo->x(), 232);
+      checkCombo(combo);
+    }
+    QVERIFY(Form1->GroupBox6->contentsRect().contains(Form1->ComboBox4->geometry()));
+  }
+
+  // A menu button pressed and let go, and access keys shown while Alt is held, leave no
+  // stale pixels: styles that fade a press out or show the underlines only with Alt
+  // repaint less than the toolkit's opaque bars need.
+  void menuButtonAndAltLeaveNothingStale_data() { styles(); }
+  void menuButtonAndAltLeaveNothingStale() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    auto restore = qScopeGuard([flash] { QGuiApplication::styleHints()->setCursorFlashTime(flash); });
+    ui::OpenForm();
+    ui::MenuGuard guard;
+    ui::WhenMenuOpen([](QMenu* menu) {
+      if (menu) QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form1->ToolButton101, Qt::LeftButton);
+    QVERIFY(!guard.Fired());
+    QCOMPARE(repaint::Stale(Form1), QString());
+    QTest::keyPress(Form1, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(repaint::Stale(Form1), QString());
+    QTest::keyRelease(Form1, Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(repaint::Stale(Form1), QString());
+  }
+
+  // A control that the window's edge cuts shows the rest of itself as it shows whole: a
+  // style's rounded frame keeps its corners (Qt draws a smoothed frame that is cut with
+  // other corner pixels, and a page moved by the cool bar keeps the pixels drawn whole).
+  void aControlCutByTheWindowsEdgeLooksTheSame_data() { styles(); }
+  void aControlCutByTheWindowsEdgeLooksTheSame() {
+    QFETCH(QString, style);
+    QVERIFY(UseStyle(style));
+    ui::OpenForm();
+    ui::ShowPage(2);
+    QWidget* list = Form1->CheckListBoxSB1;
+    list->setFocus();
+    auto leftPart = [list] {
+      const qreal dpr = Form1->devicePixelRatioF();
+      const QRect part(list->mapTo(Form1, QPoint(0, 0)), QSize(40, list->height()));
+      return repaint::Fresh(Form1).copy(QRect((QPointF(part.topLeft()) * dpr).toPoint(), part.size() * dpr));
+    };
+    const QImage whole = leftPart();
+    Form1->resize(list->mapTo(Form1, QPoint(0, 0)).x() + 60, Form1->height());
+    // Cut, with the part compared still in sight inside the page's frame.
+    const int seen = list->visibleRegion().boundingRect().width();
+    QVERIFY2(seen >= 40 && seen <= 60, qPrintable(QString::number(seen)));
+    QCOMPARE(leftPart(), whole);
   }
 
   // A control with the keyboard focus shows a mark a person plainly sees.

@@ -2,6 +2,7 @@
 // the demo bar, and "Apply" writing grouping, marking, all-up and style to the checked
 // buttons only.
 
+#include "form.h"
 #include "main_form.h"
 #include "menus.h"
 #include "test_main.h"

@@ -2,6 +2,7 @@
 // is shown, write to it at once, and follow its slider.
 
 #include "editors.h"
+#include "form.h"
 #include "main_form.h"
 #include "shown.h"
 #include "test_main.h"

@@ -1,6 +1,7 @@
 // The main window as a person meets it: caption, layout when resized, the status bar
 // fed with hints and the clock, page switching by tabs, keys and the small track bar.
 
+#include "form.h"
 #include "main_form.h"
 #include "test_main.h"
 #include "toolkit/cool_bar.h"

@@ -19,3 +19,21 @@ start_accessibility_bus() {
   pids+=($!)
   sleep 0.5
 }
+
+# Waits up to 30 s for the window captioned exactly $1 and prints its id; with a
+# process id as $2, gives up as soon as that process has ended. Fails with a line that
+# says which happened.
+wait_for_window() {
+  local title=$1 app=${2:-} win
+  for _ in $(seq 1 300); do
+    win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && { echo "$win"; return 0; }
+    if [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null; then
+      echo "the program ended before its window appeared" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "the window did not appear" >&2
+  return 1
+}

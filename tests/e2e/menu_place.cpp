@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return app.exec();
   }
+  Application->SetMetrics(StoredMetrics);
   Application->Initialize(argc, argv);
   Application->SetDesktopName(QStringLiteral("bardemo"));
   Application->SetTitle(QStringLiteral("TCoolBar/TToolBar/TStatusBar - демонстрационная программа"));

@@ -26,13 +26,7 @@ start_window_manager
 "$binary" &
 app=$!
 pids+=("$app")
-win=""
-for _ in $(seq 1 300); do
-  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "the window did not appear"; exit 1; }
+win=$(wait_for_window "$title" "$app") || exit 1
 
 # The framed window's rectangle: the client's place and size with the frame's extents.
 frame() {

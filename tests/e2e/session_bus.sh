@@ -38,14 +38,7 @@ env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime" BARDEMO_TEST_MARK="$m
 app=$!
 pids+=("$app")
 
-win=""
-for _ in $(seq 1 300); do
-  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  kill -0 "$app" 2>/dev/null || { echo "the program ended without a session bus"; exit 1; }
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "the window did not appear"; exit 1; }
+win=$(wait_for_window "$title" "$app") || exit 1
 # The accessibility bridge looks for its bus as the window comes up; give it time to.
 sleep 1
 

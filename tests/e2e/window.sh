@@ -22,14 +22,9 @@ start_window_manager
 
 "$binary" &
 app=$!
+pids+=("$app")
 
-win=""
-for _ in $(seq 1 300); do
-  win=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "the window did not appear"; kill $app; exit 1; }
+win=$(wait_for_window "$title" "$app") || exit 1
 
 name=$(xdotool getwindowname "$win")
 [ "$name" = "$title" ] || { echo "caption is '$name'"; exit 1; }

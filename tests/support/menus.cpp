@@ -40,16 +40,6 @@ MenuGuard::MenuGuard(int Ms) {
   m_timer.start(Ms);
 }
 
-void MenuFormTest::init() {
-  OpenForm();
-  m_guard.emplace();
-}
-
-void MenuFormTest::cleanup() {
-  m_guard.reset();
-  CloseForm();
-}
-
 void ScreenshotWithMenu(QWidget* Window, QMenu* Menu, const QString& Name) {
   QPixmap canvas = Window->grab();
   QPainter p(&canvas);

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -40,18 +39,6 @@ class MenuGuard {
  private:
   QTimer m_timer;
   bool m_fired = false;
-};
-
-// The base of a test of Form1 that opens menus: each test function gets Form1 opened
-// as the program does and a MenuGuard, and Form1 is closed after it.
-class MenuFormTest : public QObject {
-  Q_OBJECT
- protected slots:
-  void init();
-  void cleanup();
-
- private:
-  std::optional<MenuGuard> m_guard;
 };
 
 // Saves Window with the open Menu drawn where it stands on the screen, as

@@ -6,10 +6,21 @@
 
 #include <QtTest>
 
+// Runs Suite in the C locale, so that Qt's texts and the toolkit's are English and
+// times read the same on every machine.
 int RunTests(int argc, char** argv, QObject* Suite);
+// Runs Suite in the locale the environment names (LC_ALL, LANG), as a user's desktop
+// would start the program.
+int RunTestsInDesktopLocale(int argc, char** argv, QObject* Suite);
 
 #define BARDEMO_TEST_MAIN(Suite)           \
   int main(int argc, char** argv) {        \
     Suite suite;                           \
     return RunTests(argc, argv, &suite);   \
+  }
+
+#define BARDEMO_TEST_MAIN_IN_DESKTOP_LOCALE(Suite)       \
+  int main(int argc, char** argv) {                      \
+    Suite suite;                                         \
+    return RunTestsInDesktopLocale(argc, argv, &suite);  \
   }

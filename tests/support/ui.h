@@ -1,22 +1,13 @@
 #pragma once
-// Helpers for driving the real window the way a person does.
+// Helpers for driving the real controls the way a person does.
 
 #include <QPoint>
 #include <QString>
 
 class QPixmap;
 class QWidget;
-class TForm1;
 
 namespace ui {
-
-// Creates Form1 as the program does, shows it and waits until it is on screen.
-TForm1* OpenForm();
-// Closes and destroys Form1.
-void CloseForm();
-
-// Clicks the tab of page Index as a person does, and checks that the page is shown.
-void ShowPage(int Index);
 
 // Runs the real event loop for Ms milliseconds, so that idle-time work (the hint
 // feed) happens; QTest::qWait does not let the loop go idle.

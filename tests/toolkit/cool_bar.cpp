@@ -5,6 +5,7 @@
 #include "toolkit/cool_bar.h"
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
+#include "toolkit/look.h"
 #include "toolkit/std_ctrls.h"
 #include "toolkit/tool_bar.h"
 #include "toolkit/tool_button.h"
@@ -12,6 +13,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -245,7 +247,15 @@ class CoolBarToolkitTest : public QObject {
   // A band squeezed so short that its tool bar shows only the chevron, then the bar
   // turned upright and back: the tool bar shows whole buttons or none, never a part of
   // one, and its chevron lists the rest, in both orientations.
+  // In every style: the chevrons some draw larger than others still show whole.
+  void shortBandThroughBothOrientations_data() {
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << QString(style);
+  }
   void shortBandThroughBothOrientations() {
+    QFETCH(QString, style);
+    if (!UseStyle(style)) QSKIP("the style is not installed");
+    auto restore = qScopeGuard([] { UseStyle("Fusion"); });
     Fixture f;
     f.tools->SetShowCaptions(true);
     f.tools->SetList(true);
@@ -256,9 +266,9 @@ class CoolBarToolkitTest : public QObject {
       b->SetAutoSize(true);
       b->show();
     }
-    f.drag(1, {{50, 40}, {50, 10}});
+    f.drag(1, {{50, 40}, {50, 10}, {5, 10}});
     QCOMPARE(f.bar->RowOf(f.band(1)), 0);
-    QVERIFY(f.band(0)->width() < 60);
+    QCOMPARE(f.band(0)->width(), f.band(0)->MinLength());
     QVERIFY(f.tools->Chevron());
     QVERIFY(!f.tools->Buttons(0)->isVisible());
     for (bool vertical : {true, false, true, false}) {

@@ -37,9 +37,17 @@ struct Pages {
   QImage Drawn() const { return pages->grab().toImage(); }
 };
 
-// Five pages and a switcher over the free end of their tab row, as a window stores them:
-// the switcher made after the page control, so it lies in front.
+// The desktop's narrow tabs, which a program whose tab row counts on them gives the
+// toolkit; the toolkit's defaults come back after.
+struct DesktopTabs {
+  DesktopTabs() { Application->SetMetrics({.TabPadding = 12}); }
+  ~DesktopTabs() { Application->SetMetrics({}); }
+};
+
+// Five pages with the desktop's tabs and a switcher over the free end of their tab row,
+// as a window stores them: the switcher made after the page control, so it lies in front.
 struct Switched {
+  DesktopTabs tabs;
   TForm form;
   TTrackBar* behind = nullptr;
   TPageControl* pages;

@@ -665,6 +665,29 @@ class ToolBarTest : public QObject {
     QCOMPARE(menu->child(1)->role(), QAccessible::Separator);
   }
 
+  // The chevron reads by the toolkit's word for it, or by the program's where it gives one.
+  void chevronReadsByItsName_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("the toolkit's") << QString() << QString("More buttons");
+    QTest::newRow("the program's") << QString("Ещё кнопки") << QString("Ещё кнопки");
+  }
+  void chevronReadsByItsName() {
+    QFETCH(QString, given);
+    QFETCH(QString, read);
+    Application->SetMetrics({.ChevronName = given});
+    auto restore = qScopeGuard([] { Application->SetMetrics({}); });
+    Fixture f;
+    f.demo();
+    f.bar->SetWrapable(false);
+    f.show();
+    f.bar->SetWidth(80);
+    QVERIFY(f.bar->Chevron());
+    QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(f.bar->Chevron());
+    QCOMPARE(chevron->role(), QAccessible::ButtonMenu);
+    QCOMPARE(chevron->text(QAccessible::Name), read);
+  }
+
   void destroyedBarTakesItsButtons() {
     auto f = std::make_unique<Fixture>();
     f->demo();

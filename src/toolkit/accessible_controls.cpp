@@ -1,27 +1,93 @@
-// What a screen reader hears of a combo box and a check list box: every item of either
-// as a part of its own, and each change the user makes as a change of the item it is.
+// What a screen reader sees of the page tabs, the progress bar, and the combo box and
+// the check list box: every item of either as a part of its own, and each change the
+// user makes as a change of the item it is.
 
-#include "toolkit/std_ctrls_accessible.h"
+#include "toolkit/accessible_interfaces.h"
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/page_control.h"
+#include "toolkit/progress_bar.h"
 #include "toolkit/std_ctrls.h"
 
 #include <QAbstractItemView>
-#include <QFrame>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 
 #include <algorithm>
 
 namespace {
 
-// Whether the box's list is open now. Asking Qt for the list would build it, and a box
-// builds it only when the list first opens.
-bool listOpen(const QComboBox* Box) {
-  const auto* list = Box->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
-  return list && list->isWindow() && list->isVisible();
-}
+// A screen reader hears the tabs as page tabs, the shown one selected.
+class TabAccessible : public TPartAccessible, public QAccessibleActionInterface {
+ public:
+  using TPartAccessible::TPartAccessible;
+  QTabBar* bar() const { return static_cast<QTabBar*>(Owner()); }
+  bool isValid() const override { return bar() && Index() < bar()->count(); }
+  QString text(QAccessible::Text t) const override {
+    return isValid() && t == QAccessible::Name ? bar()->tabText(Index()) : QString();
+  }
+  QRect LocalRect() const override { return bar()->tabRect(Index()); }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) return s;
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = bar()->currentIndex() == Index();
+    s.focused = s.selected && bar()->hasFocus();
+    s.invisible = !bar()->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (isValid() && name == pressAction()) bar()->setCurrentIndex(Index());
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+class TabBarAccessible : public TPartsOwnerAccessible {
+ public:
+  explicit TabBarAccessible(QTabBar* bar) : TPartsOwnerAccessible(bar, QAccessible::PageTabList) {}
+  int childCount() const override { return static_cast<QTabBar*>(widget())->count(); }
+  // The row reads as the page it shows, so that the reader entering it hears where it is.
+  QString text(QAccessible::Text t) const override {
+    const QString own = TPartsOwnerAccessible::text(t);
+    auto* bar = static_cast<QTabBar*>(widget());
+    if (t == QAccessible::Name && own.isEmpty() && bar->currentIndex() >= 0) return bar->tabText(bar->currentIndex());
+    return own;
+  }
+
+ protected:
+  QAccessibleInterface* CreatePart(int index) const override {
+    return new TabAccessible(static_cast<QTabBar*>(widget()), index);
+  }
+};
+
+class ProgressBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ProgressBarAccessible(TProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+  TProgressBar* bar() const { return static_cast<TProgressBar*>(widget()); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                            : QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(bar()->Position());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return bar()->Position(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return bar()->Max(); }
+  QVariant minimumValue() const override { return bar()->Min(); }
+  QVariant minimumStepSize() const override { return 0; }
+};
 
 QRect fieldRect(const QComboBox* Box) {
   QStyleOptionComboBox option;
@@ -47,7 +113,7 @@ class ComboItemAccessible : public TPartAccessible {
     if (!isValid()) return s;
     const bool shown = box()->currentIndex() == Index();
     s.focusable = true;
-    s.focused = shown && ComboItemHasFocus(box());
+    s.focused = shown && Accessibility::ComboItemHasFocus(box());
     s.invisible = !shown || !box()->isVisible();
     return s;
   }
@@ -79,7 +145,7 @@ class ComboBoxAccessible : public TPartsOwnerAccessible, public QAccessibleTextI
   QAccessible::State state() const override {
     QAccessible::State s = TPartsOwnerAccessible::state();
     s.expandable = true;
-    s.expanded = listOpen(box());
+    s.expanded = Accessibility::ComboListOpen(box());
     s.editable = box()->isEditable();
     return s;
   }
@@ -294,53 +360,40 @@ class CheckListAccessible : public TPartsOwnerAccessible {
   QAccessibleInterface* CreatePart(int Index) const override { return new CheckEntryAccessible(list(), Index); }
 };
 
-QAccessibleInterface* standardControlsFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("TComboBox"))
-    if (auto* box = qobject_cast<TComboBox*>(Object)) return new ComboBoxAccessible(box);
-  if (ClassName == QLatin1String("QLineEdit") && qobject_cast<TComboBox*>(Object->parent()))
-    return new ComboEditAccessible(static_cast<QLineEdit*>(Object));
-  if (ClassName == QLatin1String("TCheckListBox"))
-    if (auto* list = qobject_cast<TCheckListBox*>(Object)) return new CheckListAccessible(list);
-  return nullptr;
-}
-
 }  // namespace
 
-bool ComboItemHasFocus(const QComboBox* Box) {
-  return Box->hasFocus() && !Box->isEditable() && !listOpen(Box);
+namespace AccessibleInterfaces {
+
+QAccessibleInterface* ForTabRow(QObject* Object) {
+  if (!qobject_cast<TPageControl*>(Object->parent())) return nullptr;
+  return new TabBarAccessible(static_cast<QTabBar*>(Object));
 }
 
-void InstallStandardControlsAccessible() {
-  static const bool installed = (QAccessible::installFactory(standardControlsFactory), true);
-  (void)installed;
+// Qt's stack of pages would be read as a "layered pane" each time the focus enters a
+// page; as a plain pane with no name a screen reader passes over it, to the page.
+QAccessibleInterface* ForPageStack(QObject* Object) {
+  if (!qobject_cast<TPageControl*>(Object->parent())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Pane);
 }
 
-void NotifyComboItemShown(QComboBox* Box) {
-  if (!QAccessible::isActive() || Box->currentIndex() < 0 || !ComboItemHasFocus(Box)) return;
-  QAccessibleEvent focus(Box, QAccessible::Focus);
-  focus.setChild(Box->currentIndex());
-  QAccessible::updateAccessibility(&focus);
+QAccessibleInterface* ForProgressBar(QObject* Object) {
+  auto* bar = qobject_cast<TProgressBar*>(Object);
+  return bar ? new ProgressBarAccessible(bar) : nullptr;
 }
 
-
-void NotifyCheckEntryChanged(QListWidget* List, int Row) {
-  if (!QAccessible::isActive() || Row < 0) return;
-  QAccessible::State changed;
-  changed.checked = true;
-  QAccessibleStateChangeEvent event(List, changed);
-  event.setChild(Row);
-  QAccessible::updateAccessibility(&event);
+QAccessibleInterface* ForComboBox(QObject* Object) {
+  auto* box = qobject_cast<TComboBox*>(Object);
+  return box ? new ComboBoxAccessible(box) : nullptr;
 }
 
-void NotifyComboEditFocus(QComboBox* Box) {
-  // The box takes the focus for its edit, so the edit gains and loses it with no event of
-  // its own, and a reader keeps the state it first read: an edit it took for unfocused
-  // has its caret moves dropped, one it took for focused speaks for a box left long ago.
-  // Qt 6.4 passes on no change of the focused state but the focus itself; it does pass
-  // on a change of selection, as a change of state, and a reader told of one reads the
-  // edit's state afresh.
-  QLineEdit* edit = Box->isEditable() ? Box->lineEdit() : nullptr;
-  if (!QAccessible::isActive() || !edit) return;
-  QAccessibleEvent event(edit, QAccessible::Selection);
-  QAccessible::updateAccessibility(&event);
+QAccessibleInterface* ForComboEdit(QObject* Object) {
+  if (!qobject_cast<TComboBox*>(Object->parent())) return nullptr;
+  return new ComboEditAccessible(static_cast<QLineEdit*>(Object));
 }
+
+QAccessibleInterface* ForCheckList(QObject* Object) {
+  auto* list = qobject_cast<TCheckListBox*>(Object);
+  return list ? new CheckListAccessible(list) : nullptr;
+}
+
+}  // namespace AccessibleInterfaces

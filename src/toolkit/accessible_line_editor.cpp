@@ -1,11 +1,12 @@
 // A screen reader reads and edits the line editor's whole text, however long.
 
-#include "toolkit/line_editor.h"
+#include "toolkit/accessible_interfaces.h"
 
-#include <QAccessibleWidget>
+#include "toolkit/line_editor.h"
 
 #include <algorithm>
 
+// The editor's friend, for the places of its characters.
 class LineEditorAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {
@@ -78,9 +79,7 @@ class LineEditorAccessible : public QAccessibleWidget,
     return QAccessibleTextInterface::textAtOffset(Offset, Type, Start, End);
   }
   QRect characterRect(int Offset) const override {
-    const QRect r = editor()->cursorRectAt(Offset);
-    const int next = editor()->cursorRectAt(Offset + 1).x();
-    const QRect local(r.x() + 5, r.y(), std::max(1, next - r.x()), r.height() - 1);
+    const QRect local = editor()->characterRectAt(Offset);
     return QRect(editor()->mapToGlobal(local.topLeft()), local.size());
   }
   int offsetAtPoint(const QPoint& Point) const override {
@@ -107,8 +106,7 @@ class LineEditorAccessible : public QAccessibleWidget,
   }
 };
 
-QAccessibleInterface* LineEditorAccessibleFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("LineEditor"))
-    if (auto* editor = qobject_cast<LineEditor*>(Object)) return new LineEditorAccessible(editor);
-  return nullptr;
+QAccessibleInterface* AccessibleInterfaces::ForLineEditor(QObject* Object) {
+  auto* editor = qobject_cast<LineEditor*>(Object);
+  return editor ? new LineEditorAccessible(editor) : nullptr;
 }
