@@ -156,9 +156,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   WatchWindowPlaces();
   WatchApplicationEvents();
   LoadTranslations();
-  UseStyle();
+  // The fonts first: the style measures text with the application's font as it is made.
   SubstituteFonts();
   ApplySystemFonts();
+  UseStyle();
   // Read as the toolkit reads its pictures: Qt's image reader would first probe every
   // image format and the MIME database.
   if (const TBitmap icon = TBitmap::FromXpmFile(QStringLiteral(":/MAINICON")); !icon.Empty())

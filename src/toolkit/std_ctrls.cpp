@@ -347,6 +347,8 @@ void TComboBox::FitItems(bool Now) {
   m_fitPending = false;
   QStyleOptionComboBox option;
   initStyleOption(&option);
+  // Measured as the box will be once it has its edit.
+  option.editable = option.editable || m_editWanted;
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   int widest = 0;
   for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
@@ -357,7 +359,6 @@ void TComboBox::FitItems(bool Now) {
 
 bool TComboBox::event(QEvent* Event) {
   if (Event->type() == FitNowEvent()) {
-    EnsureEdit();
     if (m_fitPending) FitItems(true);
     return true;
   }
