@@ -164,15 +164,7 @@ QIcon TToolButton::CurrentIcon() const {
   // Highlighted from the keyboard, the button is drawn as under the pointer, picture and all.
   const TImageList* list = (m_hot || m_highlighted) && m_bar->HotImages() ? m_bar->HotImages() : m_bar->Images();
   if (!list || m_imageIndex < 0 || m_imageIndex >= list->Count()) return {};
-  const qreal ratio = devicePixelRatioF();
-  if (list != m_iconList || m_imageIndex != m_iconIndex || list->Count() != m_iconCount || ratio != m_iconRatio) {
-    m_icon = look::CrispIcon(list->Picture(m_imageIndex), ratio);
-    m_iconList = list;
-    m_iconIndex = m_imageIndex;
-    m_iconCount = list->Count();
-    m_iconRatio = ratio;
-  }
-  return m_icon;
+  return look::CrispIcon(list->Picture(m_imageIndex), devicePixelRatioF());
 }
 
 void TToolButton::paintEvent(QPaintEvent*) {

@@ -114,13 +114,6 @@ class TToolButton : public QAbstractButton, public TControl {
   int m_imageIndex = -1;
   int m_gapWidth = 8;
   QPointer<TPopupMenu> m_menu;
-  // The last icon drawn, kept while its list and index stay the same: every paint of a
-  // button would make its picture at three scales again.
-  mutable QIcon m_icon;
-  mutable const TImageList* m_iconList = nullptr;
-  mutable int m_iconIndex = -1;
-  mutable int m_iconCount = -1;
-  mutable qreal m_iconRatio = 0;  // the screen's scale it was made for
 };
 
 // The caption as shown: "&" marks the access key and is not drawn; "&&" is one "&".
