@@ -215,69 +215,14 @@ class ComboBoxAccessible : public TPartsOwnerAccessible, public QAccessibleTextI
 
 // The edit of an editable combo box: read and edited whole, the focus of its box being
 // its own.
-class ComboEditAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+class ComboEditAccessible : public TEditAccessible<QLineEdit> {
  public:
-  explicit ComboEditAccessible(QLineEdit* Edit) : QAccessibleWidget(Edit, QAccessible::EditableText) {}
-  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+  using TEditAccessible::TEditAccessible;
 
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
-  }
-  void setText(QAccessible::Text t, const QString& Text) override {
-    if (t == QAccessible::Value && !edit()->isReadOnly())
-      edit()->setText(Text);
-    else
-      QAccessibleWidget::setText(t, Text);
-  }
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.editable = !edit()->isReadOnly();
-    s.readOnly = edit()->isReadOnly();
-    s.selectableText = true;
-    s.focusable = true;
+    QAccessible::State s = TEditAccessible::state();
     s.focused = edit()->hasFocus();
     return s;
-  }
-
-  void selection(int Index, int* Start, int* End) const override {
-    *Start = *End = 0;
-    if (Index == 0 && edit()->hasSelectedText()) {
-      *Start = edit()->selectionStart();
-      *End = edit()->selectionEnd();
-    }
-  }
-  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int Start, int End) override { setSelection(0, Start, End); }
-  void removeSelection(int Index) override {
-    if (Index == 0) edit()->deselect();
-  }
-  void setSelection(int Index, int Start, int End) override {
-    if (Index != 0) return;
-    Start = std::clamp(Start, 0, characterCount());
-    End = std::clamp(End, 0, characterCount());
-    edit()->setSelection(Start, End - Start);
-  }
-  int cursorPosition() const override { return edit()->cursorPosition(); }
-  void setCursorPosition(int Position) override { edit()->setCursorPosition(Position); }
-  QString text(int Start, int End) const override {
-    Start = std::clamp(Start, 0, characterCount());
-    End = std::clamp(End, Start, characterCount());
-    return edit()->text().mid(Start, End - Start);
-  }
-  int characterCount() const override { return int(edit()->text().size()); }
-  // Qt 6.4's own lookup never returns for a word or sentence asked for at the very end.
-  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Type, int* Start, int* End) const override {
-    const int size = characterCount();
-    const bool item = Type == QAccessible::WordBoundary || Type == QAccessible::SentenceBoundary;
-    if (item && size > 0 && (Offset == size || Offset == -1)) Offset = size - 1;
-    return QAccessibleTextInterface::textAtOffset(Offset, Type, Start, End);
   }
   QRect characterRect(int Offset) const override {
     // The field shows its text from the start whenever it fits.
@@ -290,20 +235,6 @@ class ComboEditAccessible : public QAccessibleWidget,
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
   }
   int offsetAtPoint(const QPoint& Point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(Point)); }
-  void scrollToSubstring(int Start, int) override { edit()->setCursorPosition(Start); }
-  QString attributes(int, int* Start, int* End) const override {
-    *Start = 0;
-    *End = characterCount();
-    return QString();
-  }
-
-  void deleteText(int Start, int End) override { replaceText(Start, End, QString()); }
-  void insertText(int Offset, const QString& Text) override { replaceText(Offset, Offset, Text); }
-  void replaceText(int Start, int End, const QString& Text) override {
-    if (edit()->isReadOnly()) return;
-    setSelection(0, Start, End);
-    edit()->insert(Text);
-  }
 };
 
 // An entry of a check list box: a check box in a list, read with its state, and told

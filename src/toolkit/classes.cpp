@@ -122,6 +122,19 @@ void FitNow(QWidget* Control) {
 
 void AfterFormBuilt(QObject* Owner, std::function<void()> Work) { putOff.emplace_back(Owner, std::move(Work)); }
 
+bool PutOffWhileBuilding(QObject* Owner, bool& Pending, std::function<void()> Work) {
+  if (!FormBuilding()) {
+    Pending = false;
+    return false;
+  }
+  // Pending belongs to Owner, and the work does not run once Owner is gone.
+  if (!std::exchange(Pending, true))
+    AfterFormBuilt(Owner, [&Pending, Work = std::move(Work)] {
+      if (Pending) Work();
+    });
+  return true;
+}
+
 void BeginFormBuild() { ++buildDepth; }
 
 void EndFormBuild() {

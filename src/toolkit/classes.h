@@ -146,6 +146,10 @@ TControl* ControlOf(QWidget* Widget);
 // then, unless Owner is gone by then. Outside a build there is nothing to wait for.
 bool FormBuilding();
 void AfterFormBuilt(QObject* Owner, std::function<void()> Work);
+// The usual use of it: while a form is built, notes in Pending that Work is owed and has
+// it run once when the form is whole, unless something did it before; true then. Outside
+// a build it clears Pending and gives false: the caller does the work now.
+bool PutOffWhileBuilding(QObject* Owner, bool& Pending, std::function<void()> Work);
 // The application's side of a build; builds may nest, and the outermost one's end runs
 // what was put off, in the order it was put off.
 void BeginFormBuild();

@@ -40,6 +40,9 @@ int TCoolBands::IndexOf(const TCoolBand* Band) const {
 }
 
 TCoolBar::TCoolBar(QWidget* Parent) : QWidget(Parent) {
+  // The bitmap is tiled from the corner and the bands draw themselves: a bar that gains
+  // or loses a row paints only what changed.
+  setAttribute(Qt::WA_StaticContents);
   SetAlign(alTop);
 }
 
@@ -153,16 +156,9 @@ class TCoolBar::Batch {
 
 void TCoolBar::Relayout() {
   if (m_batching) return;
-  if (FormBuilding()) {
-    // The stored description sets each band's settings one by one; the bands are laid
-    // out once, when all are set.
-    if (!std::exchange(m_layoutPending, true))
-      AfterFormBuilt(this, [this] {
-        if (m_layoutPending) Relayout();
-      });
-    return;
-  }
-  m_layoutPending = false;
+  // The stored description sets each band's settings one by one; the bands are laid out
+  // once, when all are set.
+  if (PutOffWhileBuilding(this, m_layoutPending, [this] { Relayout(); })) return;
   if (m_inLayout) {
     m_layoutAgain = true;
     return;

@@ -6,6 +6,7 @@
 #include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -136,6 +137,11 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   tabBar()->setElideMode(Qt::ElideNone);
   new RowWatcher(this);
   setAutoFillBackground(true);
+  // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
+  // row): the control repaints its frame itself, and the stack of pages draws nothing.
+  setAttribute(Qt::WA_StaticContents);
+  m_stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (m_stack) m_stack->setAttribute(Qt::WA_StaticContents);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
@@ -184,17 +190,76 @@ void TPageControl::PageShown(int Index) {
   if (byUser) Fire(OnChange, this);
 }
 
+// The one place that decides whether a kept frame still fits: the frame is drawn again
+// whenever anything the style draws it from differs. A frame is kept only once it is
+// drawn a second time, as a cool bar gaining and losing a row draws it: the window's
+// first paint draws it once and needs no picture. The picture holds the control's own
+// background under the frame, so that the frame's soft edges blend with it exactly as
+// when the style draws straight onto the control.
+const QPixmap* TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Option) {
+  const TFrameKey key{.Rect = Option.rect, .TabBarRect = Option.tabBarRect, .SelectedTabRect = Option.selectedTabRect,
+                      .TabBarSize = Option.tabBarSize, .LeftCorner = Option.leftCornerWidgetSize,
+                      .RightCorner = Option.rightCornerWidgetSize, .Shape = int(Option.shape),
+                      .State = int(Option.state), .Direction = int(Option.direction), .Ratio = devicePixelRatioF(),
+                      .Style = style(), .Palette = Option.palette.cacheKey()};
+  TFramePicture* seen = nullptr;
+  for (TFramePicture& kept : m_frames)
+    if (kept.Seen && kept.Key == key) seen = &kept;
+  if (!seen) {
+    m_frames[size_t(m_nextFrame)] = {.Key = key, .Seen = true, .Picture = {}};
+    m_nextFrame = 1 - m_nextFrame;
+    return nullptr;
+  }
+  if (seen->Picture.isNull()) {
+    seen->Picture = QPixmap(Option.rect.size() * key.Ratio);
+    seen->Picture.setDevicePixelRatio(key.Ratio);
+    QPainter p(&seen->Picture);
+    p.translate(-Option.rect.topLeft());
+    p.fillRect(Option.rect, palette().brush(backgroundRole()));
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &p, this);
+  }
+  return &seen->Picture;
+}
+
+namespace {
+// Deeper than any style rounds the pane's bottom corners (Adwaita rounds them).
+constexpr int kFrameCorner = 16;
+}  // namespace
+
+void TPageControl::resizeEvent(QResizeEvent* Event) {
+  // Qt lays the control out and draws all of it again, tabs included. A new height
+  // with the tabs on top moves only the bottom of the pane: the page gets the height,
+  // and the frame is drawn again below the shorter of the old and the new page.
+  const QSize old = Event->oldSize();
+  if (old.width() != width() || documentMode() || tabPosition() != North || !m_stack ||
+      cornerWidget(Qt::TopLeftCorner) || cornerWidget(Qt::TopRightCorner))
+    return QTabWidget::resizeEvent(Event);
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  m_stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
+  const QRect page = m_stack->geometry();
+  // The frame's depth under the page, and room for corners a style rounds above it.
+  const int below = height() - (page.y() + page.height()) + kFrameCorner;
+  QRegion frame(0, std::min(old.height(), height()) - below, width(), std::abs(old.height() - height()) + below);
+  frame -= page;
+  update(frame);
+}
+
 void TPageControl::paintEvent(QPaintEvent* Event) {
   if (documentMode()) return QTabWidget::paintEvent(Event);
   QStyleOptionTabWidgetFrame frame;
   initStyleOption(&frame);
   frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
   if (frame.rect.isEmpty()) return;
+  const QPixmap* picture = FramePicture(frame);
   QPainter p(this);
   // An opaque page covers the inside of the pane: only the ring of the frame shows.
   QRegion shown = Event->region() & frame.rect;
   if (QWidget* page = currentWidget(); page && page->isVisible() && page->autoFillBackground())
     shown -= QRect(page->mapTo(this, QPoint(0, 0)), page->size());
   p.setClipRegion(shown);
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+  if (picture)
+    p.drawPixmap(frame.rect.topLeft(), *picture);
+  else
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
 }

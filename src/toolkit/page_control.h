@@ -5,11 +5,15 @@
 
 #include "toolkit/classes.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <array>
 
+class QStackedWidget;
+class QStyleOptionTabWidgetFrame;
 class TPageControl;
 
 class TTabSheet : public QWidget, public TControl {
@@ -56,10 +60,34 @@ class TPageControl : public QTabWidget, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void PageShown(int Index);
 
+  // The pane's frame as the style draws it, kept for the last two sizes: a cool bar
+  // that gains and loses a row while a band is dragged changes the page area's height
+  // back and forth, and some styles are slow to draw the frame.
+  struct TFrameKey {
+    QRect Rect, TabBarRect, SelectedTabRect;
+    QSize TabBarSize, LeftCorner, RightCorner;
+    int Shape = 0, State = 0, Direction = 0;
+    qreal Ratio = 0;
+    const void* Style = nullptr;
+    qint64 Palette = 0;
+    bool operator==(const TFrameKey&) const = default;
+  };
+  struct TFramePicture {
+    TFrameKey Key;
+    bool Seen = false;  // drawn once with Key
+    QPixmap Picture;    // made when it is drawn again
+  };
+  // The kept picture of the frame Option describes, or nullptr where it is to be drawn.
+  const QPixmap* FramePicture(const QStyleOptionTabWidgetFrame& Option);
+  std::array<TFramePicture, 2> m_frames;
+  int m_nextFrame = 0;
+
+  QStackedWidget* m_stack = nullptr;  // Qt's stack of the pages
   int m_tabHeight = 0;
   bool m_fromCode = false;
   int m_shownIndex = -1;

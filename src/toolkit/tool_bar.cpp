@@ -293,15 +293,8 @@ QSize TToolBar::Arrange(int Length, std::vector<QRect>* Rects, int* Rows, size_t
 
 void TToolBar::Relayout() {
   if (m_dying) return;
-  if (FormBuilding()) {
-    // Each button added and each setting would lay the bar out again; once will do.
-    if (!std::exchange(m_layoutPending, true))
-      AfterFormBuilt(this, [this] {
-        if (m_layoutPending) Relayout();
-      });
-    return;
-  }
-  m_layoutPending = false;
+  // Each button added and each setting would lay the bar out again; once will do.
+  if (PutOffWhileBuilding(this, m_layoutPending, [this] { Relayout(); })) return;
   if (m_arranging) {
     // A resize while the buttons were being placed (the bar's own new height made its
     // band give it another width): lay them out again for the size it has now.
