@@ -40,9 +40,6 @@ int TCoolBands::IndexOf(const TCoolBand* Band) const {
 }
 
 TCoolBar::TCoolBar(QWidget* Parent) : QWidget(Parent) {
-  // The bitmap is tiled from the corner and the bands draw themselves: a bar that gains
-  // or loses a row paints only what changed.
-  setAttribute(Qt::WA_StaticContents);
   SetAlign(alTop);
 }
 

@@ -6,8 +6,6 @@
 #include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -137,11 +135,9 @@ TPageControl::TPageControl(QWidget* Parent) : QTabWidget(Parent) {
   tabBar()->setElideMode(Qt::ElideNone);
   new RowWatcher(this);
   setAutoFillBackground(true);
-  // The page area keeps its pixels when it moves or gets shorter (a cool bar gaining a
-  // row): the control repaints its frame itself, and the stack of pages draws nothing.
+  // The page area keeps its pixels when it moves or changes height (a cool bar gaining
+  // or losing a row) instead of having its pages painted again.
   setAttribute(Qt::WA_StaticContents);
-  m_stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  if (m_stack) m_stack->setAttribute(Qt::WA_StaticContents);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
 }
 
@@ -219,30 +215,6 @@ const QPixmap* TPageControl::FramePicture(const QStyleOptionTabWidgetFrame& Opti
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &p, this);
   }
   return &seen->Picture;
-}
-
-namespace {
-// Deeper than any style rounds the pane's bottom corners (Adwaita rounds them).
-constexpr int kFrameCorner = 16;
-}  // namespace
-
-void TPageControl::resizeEvent(QResizeEvent* Event) {
-  // Qt lays the control out and draws all of it again, tabs included. A new height
-  // with the tabs on top moves only the bottom of the pane: the page gets the height,
-  // and the frame is drawn again below the shorter of the old and the new page.
-  const QSize old = Event->oldSize();
-  if (old.width() != width() || documentMode() || tabPosition() != North || !m_stack ||
-      cornerWidget(Qt::TopLeftCorner) || cornerWidget(Qt::TopRightCorner))
-    return QTabWidget::resizeEvent(Event);
-  QStyleOptionTabWidgetFrame option;
-  initStyleOption(&option);
-  m_stack->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
-  const QRect page = m_stack->geometry();
-  // The frame's depth under the page, and room for corners a style rounds above it.
-  const int below = height() - (page.y() + page.height()) + kFrameCorner;
-  QRegion frame(0, std::min(old.height(), height()) - below, width(), std::abs(old.height() - height()) + below);
-  frame -= page;
-  update(frame);
 }
 
 void TPageControl::paintEvent(QPaintEvent* Event) {

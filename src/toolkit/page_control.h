@@ -12,7 +12,6 @@
 
 #include <array>
 
-class QStackedWidget;
 class QStyleOptionTabWidgetFrame;
 class TPageControl;
 
@@ -60,7 +59,6 @@ class TPageControl : public QTabWidget, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
-  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   void PageShown(int Index);
@@ -87,7 +85,6 @@ class TPageControl : public QTabWidget, public TControl {
   std::array<TFramePicture, 2> m_frames;
   int m_nextFrame = 0;
 
-  QStackedWidget* m_stack = nullptr;  // Qt's stack of the pages
   int m_tabHeight = 0;
   bool m_fromCode = false;
   int m_shownIndex = -1;
