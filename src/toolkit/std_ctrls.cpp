@@ -223,8 +223,12 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
 
 void TComboBox::EnsureEdit() {
   if (!std::exchange(m_editWanted, false)) return;
-  setEditable(true);
-  QLineEdit* edit = lineEdit();
+  // Made editable through its edit alone: setEditable would also build the drop-down
+  // list's popup at once, which Qt otherwise builds when the list first opens, and a
+  // screen reader then missed the item that typed text completes to.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());
+  setLineEdit(edit);
   // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
   // pasted 19 000 characters; a text that long can name no item anyway.
   edit->setMaxLength(kComboTextLimit);
