@@ -6,6 +6,7 @@
 #include "toolkit/look.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -224,10 +225,14 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
 void TComboBox::EnsureEdit() {
   if (!std::exchange(m_editWanted, false)) return;
   // Made editable through its edit alone: setEditable would also build the drop-down
-  // list's popup at once, which Qt otherwise builds when the list first opens, and a
-  // screen reader then missed the item that typed text completes to.
+  // list's popup at once, which Qt otherwise builds when the list first opens.
   auto* edit = new QLineEdit(this);
   edit->setPalette(palette());
+  // An empty completer holds the place of the one Qt would make here until the box
+  // first takes the focus (UseOwnCompleter). Made now, while the box has never had the
+  // focus, Qt's completes typed text in place without telling a screen reader of the
+  // inserted text, and Orca left the completed item unsaid.
+  edit->setCompleter(new QCompleter(edit));
   setLineEdit(edit);
   // Qt's line edit lays out its whole text at every keystroke, 25 ms a key with a
   // pasted 19 000 characters; a text that long can name no item anyway.
@@ -384,7 +389,19 @@ QSize TComboBox::minimumSizeHint() const {
   return QComboBox::minimumSizeHint();
 }
 
+void TComboBox::UseOwnCompleter() {
+  QLineEdit* edit = lineEdit();
+  if (!edit || !edit->completer() || edit->completer()->model()) return;
+  // What Qt would have made: typed text completed in place from the items.
+  auto* completer = new QCompleter(model(), edit);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::InlineCompletion);
+  completer->setCompletionColumn(modelColumn());
+  setCompleter(completer);
+}
+
 void TComboBox::focusInEvent(QFocusEvent* Event) {
+  UseOwnCompleter();
   QComboBox::focusInEvent(Event);
   Accessibility::NotifyComboEditFocus(this);
 }

@@ -143,6 +143,7 @@ class TComboBox : public QComboBox, public TControl {
   // Makes the edit of a drop-down box, which a box gets when it is first shown or asked
   // for (by a screen reader, say); a pick-only list, or a box that has it, is left as it is.
   void EnsureEdit();
+  void UseOwnCompleter();
 
  protected:
   bool event(QEvent* Event) override;
