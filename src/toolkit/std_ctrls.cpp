@@ -51,14 +51,10 @@ void TLabel::SizeToCaption() {
   // While its form is built, the label may yet get another caption, font or AutoSize;
   // it measures itself once they are all set, or, on a page not shown, when it is first
   // shown.
-  if (FormBuilding()) {
-    if (!std::exchange(m_sizePending, true))
-      AfterFormBuilt(this, [this] {
+  if (PutOffWhileBuilding(this, m_sizePending, [this] {
         if (isVisibleTo(window())) FitPending();
-      });
+      }))
     return;
-  }
-  m_sizePending = false;
   adjustSize();
 }
 
@@ -258,6 +254,8 @@ bool isPageSwitchKey(const QKeyEvent* Event) {
 
 void TComboBox::showPopup() {
   EnsureEdit();
+  // The list scrolls as setEditable would have it, which the edit made alone skips.
+  if (isEditable()) view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (m_watchedList != view()) {
     m_watchedList = view();
     view()->installEventFilter(this);

@@ -129,7 +129,7 @@ class BarFittingTest : public QObject {
   void hardStatesInEveryStyle_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("state");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+    for (const char* style : kStyles)
       for (const char* state : {"upright", "upright-captions", "upright-least", "wrapped-least", "squeezed-turned"})
         QTest::addRow("%s, %s", style, state) << QString(style) << QString(state);
   }

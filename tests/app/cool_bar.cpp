@@ -156,7 +156,7 @@ class CoolBarTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("windowHeight");  // 0: as the window opens
     QTest::addColumn<bool>("vertical");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+    for (const char* style : kStyles) {
       QTest::addRow("%s, tool bar page", style) << style << 1 << 0 << false;
       QTest::addRow("%s, cool bar page", style) << style << 0 << 0 << false;
       QTest::addRow("%s, progress bar page, taller window", style) << style << 4 << 520 << false;

@@ -21,11 +21,6 @@
 
 namespace {
 
-void styles() {
-  QTest::addColumn<QString>("style");
-  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
-}
-
 // Where the bars put their buttons and band texts now.
 QList<QRect> barPlaces() {
   QList<QRect> places;
@@ -84,7 +79,7 @@ class KeptMeasuresTest : public QObject {
 
   // A larger font and longer captions and band texts leave nothing cut: every caption
   // and band text has the room it needs as measured now.
-  void barsFollowNewFontsAndCaptions_data() { styles(); }
+  void barsFollowNewFontsAndCaptions_data() { StyleRows(); }
   void barsFollowNewFontsAndCaptions() {
     QFont larger = Form1->CoolBar1->font();
     larger.setPixelSize(15);
@@ -103,7 +98,7 @@ class KeptMeasuresTest : public QObject {
   // A label whose stored size is too narrow for its caption draws it condensed, as
   // little as will fit: of the stretches 98 % down to 90 %, the widest that fits, and
   // below that it widens.
-  void fixedLabelIsCondensedAsLittleAsFits_data() { styles(); }
+  void fixedLabelIsCondensedAsLittleAsFits_data() { StyleRows(); }
   void fixedLabelIsCondensedAsLittleAsFits() {
     TForm form;
     form.resize(400, 200);
@@ -141,7 +136,7 @@ class KeptMeasuresTest : public QObject {
 
   // The hint is looked for only when something happened that can change what lies under
   // the pointer; a hint, a page or a control changing under a pointer at rest is such.
-  void hintFollowsChangesUnderAPointerAtRest_data() { styles(); }
+  void hintFollowsChangesUnderAPointerAtRest_data() { StyleRows(); }
   void hintFollowsChangesUnderAPointerAtRest() {
     auto panel0 = [] { return Form1->StatusBar1->Panels()[0]->Text(); };
     ui::PointAt(Form1->TrackBar2);

@@ -1226,7 +1226,7 @@ class MonkeyTest : public QObject {
     std::vector<int> seeds = SeedsFromEnv();
     if (seeds.empty()) seeds = {21};
     const int events = EnvInt("MONKEY_EVENTS", kPaintEvents);
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+    for (const char* style : kStyles)
       for (int seed : seeds) QTest::addRow("%s seed %d", style, seed) << style << seed << events;
   }
   void freshPaintInEveryStyle() {

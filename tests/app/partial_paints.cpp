@@ -52,11 +52,6 @@ void showsAsAWholePaint(const char* After, const QWidget* Part = nullptr) {
                              .arg(whole.pixel(x, y), 8, 16)));
 }
 
-void styles() {
-  QTest::addColumn<QString>("style");
-  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
-}
-
 }  // namespace
 
 class PartialPaintsTest : public QObject {
@@ -75,7 +70,7 @@ class PartialPaintsTest : public QObject {
     UseStyle("Fusion");
   }
 
-  void caretBlinks_data() { styles(); }
+  void caretBlinks_data() { StyleRows(); }
   void caretBlinks() {
     TEdit* edit = Form1->Edit1;
     edit->setFocus();
@@ -102,7 +97,7 @@ class PartialPaintsTest : public QObject {
     showsAsAWholePaint("the blinks after a selection");
   }
 
-  void clockAndHintChange_data() { styles(); }
+  void clockAndHintChange_data() { StyleRows(); }
   void clockAndHintChange() {
     TStatusBar* bar = Form1->StatusBar1;
     for (const char* time : {"9:59:58", "9:59:59", "10:00:00", "10:00:01", "10:00:11"}) {
@@ -117,7 +112,7 @@ class PartialPaintsTest : public QObject {
     showsAsAWholePaint("the hints");
   }
 
-  void barsStep_data() { styles(); }
+  void barsStep_data() { StyleRows(); }
   void barsStep() {
     ui::ShowPage(4);
     // Each of the 5000 steps paints the columns the fill's end moved over, the last step
@@ -149,7 +144,7 @@ class PartialPaintsTest : public QObject {
   // The cool bar gains and loses a row, as a band dragged between rows makes it: the page
   // area below gets shorter and taller, its frame drawn from the pictures it keeps of the
   // two heights once it has drawn each.
-  void pageAreaShortensAndLengthens_data() { styles(); }
+  void pageAreaShortensAndLengthens_data() { StyleRows(); }
   void pageAreaShortensAndLengthens() {
     TCoolBand* band = Form1->CoolBar1->Bands()[2];
     const int rows = Form1->CoolBar1->RowCount();
@@ -168,7 +163,7 @@ class PartialPaintsTest : public QObject {
   // rows and back, as a person drags it: the bands and bars keep what they drew when they
   // only move or get longer, and the controls that make room move first, so that what
   // they drew is shifted rather than drawn again.
-  void bandDragged_data() { styles(); }
+  void bandDragged_data() { StyleRows(); }
   void bandDragged() {
     TCoolBar* bar = Form1->CoolBar1;
     TCoolBand* band = bar->Bands()[2];

@@ -161,11 +161,6 @@ void checkContrast(QWidget* page) {
   }
 }
 
-void styles() {
-  QTest::addColumn<QString>("style");
-  for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << style;
-}
-
 // How many pixels of two pictures of one control differ plainly in brightness.
 int plainDifferences(const QImage& a, const QImage& b) {
   int n = 0;
@@ -194,7 +189,7 @@ class StylesTest : public QObject {
     UseStyle("Fusion");
   }
 
-  void everyPageInEveryStyle_data() { styles(); }
+  void everyPageInEveryStyle_data() { StyleRows(); }
   void everyPageInEveryStyle() {
     QFETCH(QString, style);
     QVERIFY2(UseStyle(style), "the style is installed by scripts/install-deps");
@@ -222,7 +217,7 @@ class StylesTest : public QObject {
 
   // A lowered panel is dark along its top and left and light along its bottom and right;
   // a raised one the reverse, plainly, in every style.
-  void raisedAndLoweredPanelsReadApart_data() { styles(); }
+  void raisedAndLoweredPanelsReadApart_data() { StyleRows(); }
   void raisedAndLoweredPanelsReadApart() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -247,7 +242,7 @@ class StylesTest : public QObject {
 
   // Every style shows where a band is dragged and where the window is resized: the grips
   // stand out from their ground, in a row and in a column, though some styles draw none.
-  void gripsShowInEveryStyle_data() { styles(); }
+  void gripsShowInEveryStyle_data() { StyleRows(); }
   void gripsShowInEveryStyle() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -291,7 +286,7 @@ class StylesTest : public QObject {
   // The track bar page's combo boxes stand in one column: a box that must grow to show
   // its longest item ("tmBottomRight") takes the column with it, so that the four keep
   // one right edge, and every item shows whole.
-  void comboColumnKeepsOneRightEdge_data() { styles(); }
+  void comboColumnKeepsOneRightEdge_data() { StyleRows(); }
   void comboColumnKeepsOneRightEdge() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -308,7 +303,7 @@ class StylesTest : public QObject {
   // A menu button pressed and let go, and access keys shown while Alt is held, leave no
   // stale pixels: styles that fade a press out or show the underlines only with Alt
   // repaint less than the toolkit's opaque bars need.
-  void menuButtonAndAltLeaveNothingStale_data() { styles(); }
+  void menuButtonAndAltLeaveNothingStale_data() { StyleRows(); }
   void menuButtonAndAltLeaveNothingStale() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -332,7 +327,7 @@ class StylesTest : public QObject {
   // A control that the window's edge cuts shows the rest of itself as it shows whole: a
   // style's rounded frame keeps its corners (Qt draws a smoothed frame that is cut with
   // other corner pixels, and a page moved by the cool bar keeps the pixels drawn whole).
-  void aControlCutByTheWindowsEdgeLooksTheSame_data() { styles(); }
+  void aControlCutByTheWindowsEdgeLooksTheSame_data() { StyleRows(); }
   void aControlCutByTheWindowsEdgeLooksTheSame() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -354,7 +349,7 @@ class StylesTest : public QObject {
   }
 
   // A control with the keyboard focus shows a mark a person plainly sees.
-  void focusIsPlainToSee_data() { styles(); }
+  void focusIsPlainToSee_data() { StyleRows(); }
   void focusIsPlainToSee() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -377,7 +372,7 @@ class StylesTest : public QObject {
 
   // What the bars' keyboard mode highlights stands out: a picture button is drawn as
   // under the pointer, coloured picture and all; the address band's header is framed.
-  void keyboardHighlightIsPlainToSee_data() { styles(); }
+  void keyboardHighlightIsPlainToSee_data() { StyleRows(); }
   void keyboardHighlightIsPlainToSee() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));
@@ -422,7 +417,7 @@ class StylesTest : public QObject {
   }
 
   // A tooltip's text keeps clear of its border.
-  void tooltipTextKeepsClearOfTheBorder_data() { styles(); }
+  void tooltipTextKeepsClearOfTheBorder_data() { StyleRows(); }
   void tooltipTextKeepsClearOfTheBorder() {
     QFETCH(QString, style);
     QVERIFY(UseStyle(style));

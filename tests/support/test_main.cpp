@@ -35,3 +35,8 @@ int RunTestsInDesktopLocale(int argc, char** argv, QObject* Suite) {
   tzset();
   return Run(argc, argv, Suite);
 }
+
+void StyleRows() {
+  QTest::addColumn<QString>("style");
+  for (const char* style : kStyles) QTest::newRow(style) << QString(style);
+}

@@ -6,6 +6,11 @@
 
 #include <QtTest>
 
+// The four looks every style test runs in, as scripts/install-deps installs them.
+inline constexpr const char* kStyles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"};
+// A test's data table of one "style" column, a row named after each of kStyles.
+void StyleRows();
+
 // Runs Suite in the C locale, so that Qt's texts and the toolkit's are English and
 // times read the same on every machine.
 int RunTests(int argc, char** argv, QObject* Suite);

@@ -249,8 +249,7 @@ class CoolBarToolkitTest : public QObject {
   // one, and its chevron lists the rest, in both orientations.
   // In every style: the chevrons some draw larger than others still show whole.
   void shortBandThroughBothOrientations_data() {
-    QTest::addColumn<QString>("style");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) QTest::newRow(style) << QString(style);
+    StyleRows();
   }
   void shortBandThroughBothOrientations() {
     QFETCH(QString, style);
